@@ -1,0 +1,6 @@
+# Warnings are set per target, never globally, so third-party headers stay out of it.
+function(project_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wformat=2)
+endfunction()

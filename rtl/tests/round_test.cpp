@@ -1,0 +1,35 @@
+#include "rtl/round.h"
+
+#include <gtest/gtest.h>
+
+#include "rtl/errors.h"
+
+namespace {
+
+struct RoundCase {
+  const char* name;
+  rtl::extended value;
+  std::int32_t expected;
+};
+
+class RoundTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundTest, NearestWithTiesToEven) { EXPECT_EQ(rtl::Round(GetParam().value), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundTest,
+    ::testing::Values(RoundCase{"TwoAndHalfGoesDown", 2.5L, 2}, RoundCase{"ThreeAndHalfGoesUp", 3.5L, 4},
+                      RoundCase{"HalfGoesToZero", 0.5L, 0}, RoundCase{"OneAndHalf", 1.5L, 2},
+                      RoundCase{"NegativeTie", -2.5L, -2}, RoundCase{"JustAboveHalf", 2.5L + 0x1p-62L, 3},
+                      RoundCase{"JustBelowHalf", 2.5L - 0x1p-62L, 2},
+                      RoundCase{"Largest", 2147483647.0L, 2147483647},
+                      RoundCase{"Smallest", -2147483648.0L, -2147483647 - 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Round, OutsideTheIntegerRangeIsAnInvalidOperation) {
+  EXPECT_THROW(rtl::Round(2147483647.5L + 1), rtl::EInvalidOp);
+  EXPECT_THROW(rtl::Round(-2147483649.0L), rtl::EInvalidOp);
+  EXPECT_THROW(rtl::Round(std::numeric_limits<rtl::extended>::quiet_NaN()), rtl::EInvalidOp);
+}
+
+}  // namespace
