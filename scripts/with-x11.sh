@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a command on a private headless X server (Xvfb, 1920x1080x24) with the openbox
+# window manager, then stops both. Usage: with-x11.sh COMMAND [ARGS...]
+set -euo pipefail
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$workdir/display" ]] && break
+  sleep 0.05
+done
+[[ -s "$workdir/display" ]] || { echo "with-x11: Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$workdir/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+wm_pid=$!
+# openbox is ready once it names its check window on the root.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "with-x11: openbox did not start" >&2; cat "$workdir/openbox.log" >&2; exit 1; }
+
+"$@"
