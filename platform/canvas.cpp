@@ -1,0 +1,226 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Coord = std::int64_t;  // wide enough for any sum of two pixel coordinates
+__extension__ typedef __int128 WideCoord;  // for the product of two such sums
+
+// Fills [left, right) x [top, bottom) after clamping to the raster, so that spans far
+// outside it neither overflow int nor cost anything.
+void Fill(Raster& raster, Coord left, Coord top, Coord right, Coord bottom, chart::Color color) {
+  const auto clamp = [](Coord value, Coord limit) { return static_cast<int>(std::clamp<Coord>(value, 0, limit)); };
+  const Coord width = raster.Width();
+  const Coord height = raster.Height();
+  const int l = clamp(left, width);
+  const int r = clamp(right, width);
+  const int t = clamp(top, height);
+  const int b = clamp(bottom, height);
+  if (l < r && t < b) raster.FillRect(l, t, r, b, color);
+}
+
+// floor(numerator / denominator) for denominator > 0.
+Coord FloorDivide(WideCoord numerator, WideCoord denominator) {
+  WideCoord quotient = numerator / denominator;
+  if (numerator % denominator != 0 && numerator < 0) --quotient;
+  return static_cast<Coord>(quotient);
+}
+
+Coord IntegerSqrt(Coord n) {
+  auto root = static_cast<Coord>(std::sqrt(static_cast<double>(n)));
+  while (root * root > n) --root;
+  while ((root + 1) * (root + 1) <= n) ++root;
+  return root;
+}
+
+// The pixels of a line from `from` towards `to`, one per step along the major axis.
+// The minor coordinate is the nearest one to the exact line; a pixel exactly halfway
+// goes to the larger coordinate.
+class LinePath {
+ public:
+  LinePath(Point from, Point to)
+      : from_(from), dx_(Coord{to.x} - from.x), dy_(Coord{to.y} - from.y), x_major_(std::abs(dx_) >= std::abs(dy_)) {}
+
+  // Number of steps from `from` to `to`; the path has Steps() + 1 points with both ends.
+  Coord Steps() const { return x_major_ ? std::abs(dx_) : std::abs(dy_); }
+  bool XMajor() const { return x_major_; }
+
+  // X and Y of point i, 0 <= i <= Steps().
+  std::pair<Coord, Coord> At(Coord i) const {
+    const Coord steps = Steps();
+    if (steps == 0) return {from_.x, from_.y};
+    const Coord major = i * Sign(x_major_ ? dx_ : dy_);
+    const Coord minor = FloorDivide(WideCoord{2} * i * (x_major_ ? dy_ : dx_) + steps, WideCoord{2} * steps);
+    return x_major_ ? std::pair{from_.x + major, from_.y + minor} : std::pair{from_.x + minor, from_.y + major};
+  }
+
+  // The indices i in [0, count) whose major coordinate lies in [low, high): the rest
+  // of a long line lies outside the raster.
+  std::pair<Coord, Coord> IndicesWithin(Coord count, Coord low, Coord high) const {
+    const Coord start = x_major_ ? from_.x : from_.y;
+    Coord first = 0;
+    Coord last = 0;  // exclusive
+    if (Sign(x_major_ ? dx_ : dy_) >= 0) {
+      first = low - start;
+      last = high - start;
+    } else {
+      first = start - high + 1;
+      last = start - low + 1;
+    }
+    return {std::max<Coord>(first, 0), std::min(last, count)};
+  }
+
+ private:
+  static Coord Sign(Coord value) { return (value > 0) - (value < 0); }
+
+  Point from_;
+  Coord dx_;
+  Coord dy_;
+  bool x_major_;
+};
+
+// A round pen of width w is the disc of pixels whose centres lie within the pen's
+// circle, the circle centred on a pixel for odd widths and on a pixel corner for even
+// ones. In doubled coordinates (q = 2 * offset + e, e = 1 for even widths) a pixel
+// belongs to it when q_x^2 + q_y^2 <= w^2 - 2: width 2 is a 2x2 square, width 3 a
+// plus sign, wider pens a square with cut corners.
+class PenDisc {
+ public:
+  explicit PenDisc(int width) : width_(width), even_(width % 2 == 0 ? 1 : 0) {}
+
+  // Rows of the disc as offsets from its pixel: [FirstRow(), FirstRow() + width).
+  Coord FirstRow() const { return -(width_ / 2); }
+  Coord EndRow() const { return FirstRow() + width_; }
+
+  // Columns [first, last] of row offset j.
+  std::pair<Coord, Coord> RowSpan(Coord j) const {
+    const Coord qy = 2 * j + even_;
+    const Coord room = Coord{width_} * width_ - 2 - qy * qy;
+    Coord qx = IntegerSqrt(std::max<Coord>(room, 0));
+    if ((qx - even_) % 2 != 0) --qx;
+    const Coord last = (std::max(qx, even_) - even_) / 2;
+    return {-last - even_, last};
+  }
+
+ private:
+  int width_;
+  Coord even_;
+};
+
+}  // namespace
+
+TCanvas::TCanvas(Raster& raster) : raster_(raster) {}
+
+void TCanvas::SetPenColor(chart::Color color) { pen_color_ = color; }
+void TCanvas::SetPenWidth(int width) { pen_width_ = std::max(width, 1); }
+void TCanvas::SetBrushColor(chart::Color color) { brush_color_ = color; }
+void TCanvas::SetFontHeight(int height) { font_.height = height; }
+void TCanvas::SetFontName(const std::string& face) { font_.face = face; }
+
+void TCanvas::MoveTo(int x, int y) { pen_pos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  const Point to{x, y};
+  if (pen_width_ == 1) {
+    ThinLine(pen_pos_, to);
+  } else {
+    WideLine(pen_pos_, to);
+  }
+  pen_pos_ = to;
+  Changed();
+}
+
+void TCanvas::ThinLine(Point from, Point to) {
+  const LinePath path(from, to);
+  // The end point is not drawn.
+  const auto [first, end] = path.IndicesWithin(path.Steps(), 0, path.XMajor() ? raster_.Width() : raster_.Height());
+  // Consecutive pixels that share the minor coordinate are filled as one span.
+  Coord run_start = first;
+  for (Coord i = first; i < end; ++i) {
+    const bool run_ends = i + 1 == end || (path.XMajor() ? path.At(i + 1).second != path.At(i).second
+                                                         : path.At(i + 1).first != path.At(i).first);
+    if (!run_ends) continue;
+    const auto [ax, ay] = path.At(run_start);
+    const auto [bx, by] = path.At(i);
+    Fill(raster_, std::min(ax, bx), std::min(ay, by), std::max(ax, bx) + 1, std::max(ay, by) + 1, pen_color_);
+    run_start = i + 1;
+  }
+}
+
+void TCanvas::WideLine(Point from, Point to) {
+  const LinePath path(from, to);
+  const PenDisc disc(pen_width_);
+  const Coord height = raster_.Height();
+  const Coord extent = path.XMajor() ? raster_.Width() : height;
+  // Both ends are drawn; points farther outside the raster than the pen reaches add nothing.
+  const auto [first, end] = path.IndicesWithin(path.Steps() + 1, -pen_width_, extent + pen_width_);
+
+  // Each raster row receives one contiguous span: every disc row contains the column of
+  // its centre and consecutive path points are neighbours.
+  constexpr Coord kNone = std::numeric_limits<Coord>::max();
+  std::vector<std::pair<Coord, Coord>> rows(static_cast<std::size_t>(height), {kNone, -kNone});
+  for (Coord i = first; i < end; ++i) {
+    const auto [px, py] = path.At(i);
+    const Coord j_first = std::max(disc.FirstRow(), -py);
+    const Coord j_end = std::min(disc.EndRow(), height - py);
+    for (Coord j = j_first; j < j_end; ++j) {
+      const auto [left, right] = disc.RowSpan(j);
+      auto& row = rows[static_cast<std::size_t>(py + j)];
+      row.first = std::min(row.first, px + left);
+      row.second = std::max(row.second, px + right);
+    }
+  }
+  for (Coord y = 0; y < height; ++y) {
+    const auto [left, right] = rows[static_cast<std::size_t>(y)];
+    if (left != kNone) Fill(raster_, left, y, right + 1, y + 1, pen_color_);
+  }
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const Coord left = std::min(x1, x2);
+  const Coord right = std::max(x1, x2);
+  const Coord top = std::min(y1, y2);
+  const Coord bottom = std::max(y1, y2);
+  if (left != right && top != bottom) {
+    // The outline runs through columns left and right - 1 and rows top and bottom - 1:
+    // right and bottom edges lie outside the fill. The pen is centred on it.
+    const Coord w = pen_width_;
+    const Coord outer_left = left - w / 2;
+    const Coord outer_top = top - w / 2;
+    const Coord outer_right = right - 1 - w / 2 + w;
+    const Coord outer_bottom = bottom - 1 - w / 2 + w;
+    // The brush fills only what lies inside the pen.
+    Fill(raster_, outer_left + w, outer_top + w, outer_right - w, outer_bottom - w, brush_color_);
+    Fill(raster_, outer_left, outer_top, outer_right, std::min(outer_top + w, outer_bottom), pen_color_);
+    Fill(raster_, outer_left, std::max(outer_bottom - w, outer_top), outer_right, outer_bottom, pen_color_);
+    Fill(raster_, outer_left, outer_top, std::min(outer_left + w, outer_right), outer_bottom, pen_color_);
+    Fill(raster_, std::max(outer_right - w, outer_left), outer_top, outer_right, outer_bottom, pen_color_);
+  }
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& s) {
+  const int width = raster_.TextWidth(font_, s);
+  const int cell_height = raster_.CellHeight(font_);
+  // The text is drawn opaque: its cells are first painted with the brush.
+  Fill(raster_, x, y, Coord{x} + width, Coord{y} + cell_height, brush_color_);
+  raster_.DrawText(x, y, font_, s, font_color_);
+  pen_pos_ = {static_cast<int>(Coord{x} + width), y};
+  Changed();
+}
+
+int TCanvas::TextWidth(const std::string& s) { return raster_.TextWidth(font_, s); }
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange();
+}
+
+}  // namespace platform
