@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs each for a bounded time on a copy of its seed corpus. Usage: fuzz.sh [SECONDS_EACH]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-20}
+dir=$root/build-fuzz
+targets=(str_to_float_fuzz str_to_int_fuzz binomial_table_fuzz)
+
+CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DBINOMIAL_FUZZ=ON -DBINOMIAL_WITH_QT=OFF -DBINOMIAL_BENCH=OFF >/dev/null
+cmake --build "$dir" --target "${targets[@]}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in "${targets[@]}"; do
+  corpus=$work/${target%_fuzz}
+  cp -r "$root/fuzz/corpus/${target%_fuzz}" "$corpus"
+  # The table may ask for up to 6.9 GB of untouched zero pages: allow the allocation itself.
+  "$dir/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=8192 \
+    -print_final_stats=1 >"$work/$target.log" 2>&1 || { tail -n 40 "$work/$target.log"; exit 1; }
+  echo "$target: $(grep -m1 'stat::number_of_executed_units' "$work/$target.log" | awk '{print $2}') executions in ${seconds}s, no crash"
+done
