@@ -1,0 +1,54 @@
+// The probability table at the largest N whose coefficients fit, three ways: the table
+// as the program computes it, the entry-by-entry formula it must equal bit for bit, and
+// the 2 (N + 1) exponentials that any table must at least pay for.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "binomial/binomial.h"
+#include "binomial/reference_table.h"
+
+namespace {
+
+constexpr std::int32_t kN = 16378;
+constexpr long double kP = 0.5L;
+
+void BM_BinomialTable(benchmark::State& state) {
+  for (auto _ : state) {
+    binomial::ProbabilityTable table = binomial::BinomialTable(kN, kP);
+    benchmark::DoNotOptimize(table.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * (kN + 1));
+}
+BENCHMARK(BM_BinomialTable)->Unit(benchmark::kMicrosecond);
+
+void BM_BinomialTableEntryByEntry(benchmark::State& state) {
+  for (auto _ : state) {
+    binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(kN);
+    binomial::FillBinomialTableEntryByEntry(table, kP);
+    benchmark::DoNotOptimize(table.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * (kN + 1));
+}
+BENCHMARK(BM_BinomialTableEntryByEntry)->Unit(benchmark::kMicrosecond);
+
+void BM_ExponentialsAlone(benchmark::State& state) {
+  const long double log_p = std::log(kP);
+  const long double log_q = std::log(1 - kP);
+  for (auto _ : state) {
+    for (std::int32_t k = 0; k <= kN; ++k) {
+      long double power_of_p = std::exp(static_cast<long double>(k) * log_p);
+      long double power_of_q = std::exp(static_cast<long double>(kN - k) * log_q);
+      benchmark::DoNotOptimize(power_of_p);
+      benchmark::DoNotOptimize(power_of_q);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * (kN + 1));
+}
+BENCHMARK(BM_ExponentialsAlone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

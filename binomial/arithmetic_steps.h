@@ -1,0 +1,27 @@
+#pragma once
+// The single steps of the coefficient and of the power, shared by the functions that
+// compute one value and by the table, which repeats them; sharing them keeps the table
+// equal bit for bit to the entry-by-entry formula.
+
+#include <cmath>
+#include <cstdint>
+
+#include "rtl/extended.h"
+#include "rtl/float_checks.h"
+
+namespace binomial::steps {
+
+// One step of the running product: (r * (n + 1 - j)) / j, the product rounded before
+// the division. n + 1 - j is a 32-bit value and wraps like one instead of overflowing.
+inline rtl::extended CoefficientStep(rtl::extended r, std::int32_t n, std::int32_t j) {
+  const auto factor =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u - static_cast<std::uint32_t>(j));
+  return rtl::CheckedDivide(rtl::Checked(r * static_cast<rtl::extended>(factor)), static_cast<rtl::extended>(j));
+}
+
+// exp(b * ln a) for a > 0, given ln a.
+inline rtl::extended PowerFromLogarithm(rtl::extended b, rtl::extended log_a) {
+  return rtl::Checked(std::exp(rtl::Checked(b * log_a)));
+}
+
+}  // namespace binomial::steps

@@ -1,0 +1,46 @@
+#pragma once
+// What the binomial tests expect of a call or a value: each error with its exact
+// message, and closeness in units in the last place of extended.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "binomial/errors.h"
+#include "rtl/errors.h"
+
+namespace binomial_test {
+
+using Call = std::function<void()>;
+using CallMatcher = ::testing::Matcher<Call>;
+
+inline CallMatcher RaisesInvalidBase() {
+  return ::testing::ThrowsMessage<binomial::EInvalidBase>(::testing::StrEq("Invalid value for a"));
+}
+inline CallMatcher RaisesInvalidBaseAndExponent() {
+  return ::testing::ThrowsMessage<binomial::EInvalidBaseAndExponent>(::testing::StrEq("Invalid values for a and b"));
+}
+inline CallMatcher RaisesOverflow() {
+  return ::testing::ThrowsMessage<rtl::EOverflow>(::testing::StrEq("浮動小数点数のオーバーフロー"));
+}
+inline CallMatcher RaisesInvalidOp() {
+  return ::testing::ThrowsMessage<rtl::EInvalidOp>(::testing::StrEq("浮動小数点数の無効な演算"));
+}
+inline CallMatcher RaisesRangeError() {
+  return ::testing::ThrowsMessage<rtl::ERangeError>(::testing::StrEq("範囲チェックエラー"));
+}
+inline CallMatcher RaisesOutOfMemory() {
+  return ::testing::ThrowsMessage<rtl::EOutOfMemory>(::testing::StrEq("メモリが足りません"));
+}
+
+// |actual - expected| within `ulps` units in the last place of expected (expected > 0).
+inline ::testing::AssertionResult WithinUlps(long double actual, long double expected, int ulps) {
+  const long double ulp = std::nextafter(expected, std::numeric_limits<long double>::infinity()) - expected;
+  if (std::fabs(actual - expected) <= ulps * ulp) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " is more than " << ulps << " ulps from " << expected;
+}
+
+}  // namespace binomial_test
