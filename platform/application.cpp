@@ -1,0 +1,66 @@
+#include "platform/application.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "platform/error_text.h"
+#include "rtl/errors.h"
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::string MessageOf(const std::exception& error) {
+  if (const auto* own = dynamic_cast<const rtl::Exception*>(&error)) return own->Message();
+  // Memory exhausted outside the run-time library's own allocations: the same message.
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return rtl::messages::kOutOfMemory;
+  return error.what();
+}
+
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) { Application = this; }
+
+TApplication::~TApplication() {
+  // Forms hold windows of the window system connection: they go first.
+  DestroyComponents();
+  peer_.reset();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  if (peer_) return;
+  peer_ = peer::NewApplication();
+  title_ = ApplicationTitle(peer_->ExecutablePath());
+}
+
+void TApplication::Run() {
+  if (main_form_ == nullptr || terminated_) return;
+  main_form_->Show();
+  // A main form closed while being shown has already ended the application.
+  if (!terminated_) peer_->Run();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (peer_) peer_->Quit();
+}
+
+void TApplication::HandleEvent(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  } catch (...) {
+    ShowException(std::runtime_error("Unknown error"));
+  }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  Initialize();
+  peer_->ShowErrorBox(title_, WithFullStop(MessageOf(error)));
+}
+
+}  // namespace platform

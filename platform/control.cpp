@@ -1,0 +1,37 @@
+#include "platform/control.h"
+
+#include "platform/form.h"
+
+namespace platform {
+
+TControl::TControl(TForm* parent) : TComponent(parent), parent_(parent) {}
+
+int TControl::Left() const { return Peer().GetBounds().left; }
+int TControl::Top() const { return Peer().GetBounds().top; }
+int TControl::Width() const { return Peer().GetBounds().width; }
+int TControl::Height() const { return Peer().GetBounds().height; }
+
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Peer().SetBounds({left, top, width, height});
+}
+
+void TControl::Update() { Peer().Update(); }
+
+TWinControl::TWinControl(TForm* parent) : TControl(parent) { parent->InsertTabControl(this); }
+
+TWinControl::~TWinControl() { Parent()->RemoveTabControl(this); }
+
+int TWinControl::TabOrder() const { return Parent()->TabOrderOf(this); }
+
+void TWinControl::SetTabOrder(int order) { Parent()->MoveInTabOrder(this, order); }
+
+void TWinControl::SetFocus() { Peer().SetFocus(); }
+
+bool TWinControl::Focused() const { return Peer().Focused(); }
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/control.h"
+
+namespace platform {
+
+TForm::TForm(TComponent* owner)
+    : TComponent(owner), peer_(peer::NewForm([this] { Closed(); })) {
+  peer_->SetColor(color_);
+}
+
+TForm::~TForm() {
+  // The controls' windows live inside the form's window: they go first.
+  DestroyComponents();
+}
+
+std::string TForm::Caption() const { return peer_->Caption(); }
+void TForm::SetCaption(const std::string& caption) { peer_->SetCaption(caption); }
+
+int TForm::Left() const { return peer_->OuterPosition().left; }
+int TForm::Top() const { return peer_->OuterPosition().top; }
+void TForm::SetLeft(int left) { peer_->SetOuterPosition(left, Top()); }
+void TForm::SetTop(int top) { peer_->SetOuterPosition(Left(), top); }
+
+int TForm::ClientWidth() const { return peer_->ClientSize().width; }
+int TForm::ClientHeight() const { return peer_->ClientSize().height; }
+void TForm::SetClientWidth(int width) { peer_->SetClientSize(width, ClientHeight()); }
+void TForm::SetClientHeight(int height) { peer_->SetClientSize(ClientWidth(), height); }
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  peer_->SetColor(color);
+}
+
+void TForm::SetFont(const FontSpec& font) {
+  font_ = font;
+  peer_->SetFont(font);
+  for (TComponent* component : Components()) {
+    if (auto* control = dynamic_cast<TControl*>(component)) control->ParentFontChanged();
+  }
+}
+
+TWindowState TForm::WindowState() const { return peer_->WindowState(); }
+void TForm::SetWindowState(TWindowState state) { peer_->SetWindowState(state); }
+
+void TForm::Show() {
+  ApplyTabOrder();
+  if (!tab_order_.empty()) tab_order_.front()->SetFocus();
+  peer_->Show();
+}
+
+bool TForm::Visible() const { return peer_->Visible(); }
+void TForm::Close() { peer_->Close(); }
+void TForm::Update() { peer_->Update(); }
+
+void TForm::InsertTabControl(TWinControl* control) { tab_order_.push_back(control); }
+
+void TForm::RemoveTabControl(TWinControl* control) { std::erase(tab_order_, control); }
+
+int TForm::TabOrderOf(const TWinControl* control) const {
+  return static_cast<int>(std::find(tab_order_.begin(), tab_order_.end(), control) - tab_order_.begin());
+}
+
+void TForm::MoveInTabOrder(TWinControl* control, int order) {
+  std::erase(tab_order_, control);
+  const auto position = std::clamp<std::ptrdiff_t>(order, 0, std::ssize(tab_order_));
+  tab_order_.insert(tab_order_.begin() + position, control);
+  ApplyTabOrder();
+}
+
+void TForm::ApplyTabOrder() {
+  std::vector<peer::WinControl*> peers;
+  peers.reserve(tab_order_.size());
+  for (TWinControl* control : tab_order_) peers.push_back(&control->Peer());
+  peer_->SetTabOrder(peers);
+}
+
+void TForm::Closed() {
+  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+}  // namespace platform

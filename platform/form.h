@@ -1,0 +1,74 @@
+#pragma once
+// TForm: a top-level window. Left and Top place its outer frame on the screen;
+// ClientWidth and ClientHeight size the area inside the frame that holds the controls.
+// It owns its controls. Closing the application's main form ends the application.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/peers.h"
+#include "platform/raster.h"
+
+namespace platform {
+
+class TWinControl;
+
+class TForm : public TComponent {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  int Left() const;
+  int Top() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+  // The window's font, which its controls take.
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);
+
+  TWindowState WindowState() const;
+  // Returns once the new state is in effect: after wsMaximized the client size is the
+  // maximised one. Already in that state: returns at once.
+  void SetWindowState(TWindowState state);
+
+  // Shows the window; the first control in the tab order holds the focus.
+  void Show();
+  bool Visible() const;
+  // Closes the window as its close command does.
+  void Close();
+  // Paints what is pending, now.
+  void Update();
+
+  // The window system's side of the form; for the controls and the backend.
+  peer::Form& Peer() const { return *peer_; }
+
+ private:
+  friend class TWinControl;
+  void InsertTabControl(TWinControl* control);
+  void RemoveTabControl(TWinControl* control);
+  int TabOrderOf(const TWinControl* control) const;
+  void MoveInTabOrder(TWinControl* control, int order);
+  void ApplyTabOrder();
+  void Closed();
+
+  std::unique_ptr<peer::Form> peer_;
+  TColor color_ = clBtnFace;
+  FontSpec font_;
+  std::vector<TWinControl*> tab_order_;
+};
+
+}  // namespace platform

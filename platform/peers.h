@@ -1,0 +1,136 @@
+#pragma once
+// What a window-system backend provides for the platform classes: one small peer
+// interface per kind of window or control, and the functions that create them. The
+// classes of this layer hold their peer and forward to it; the backend (platform/qt/)
+// implements the interfaces and defines the New... functions, so another backend
+// replaces those files and nothing else.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/raster.h"
+
+namespace platform {
+
+enum TWindowState { wsNormal, wsMaximized };
+
+namespace peer {
+
+struct Bounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Bounds&) const = default;
+};
+
+struct Position {
+  int left = 0;
+  int top = 0;
+  bool operator==(const Position&) const = default;
+};
+
+struct Extent {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Extent&) const = default;
+};
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  // Full path of the running executable, UTF-8.
+  virtual std::string ExecutablePath() const = 0;
+  // Dispatches events until Quit().
+  virtual void Run() = 0;
+  virtual void Quit() = 0;
+  // Modal box with the stop icon and one OK button, owned by the active window;
+  // returns when the user has closed it.
+  virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+};
+
+// A child control; bounds are relative to the client area of its form.
+class Control {
+ public:
+  virtual ~Control() = default;
+  virtual void SetBounds(const Bounds& bounds) = 0;
+  virtual Bounds GetBounds() const = 0;
+  // Paints what is pending, now.
+  virtual void Update() = 0;
+};
+
+// A control that takes the keyboard focus.
+class WinControl : public Control {
+ public:
+  virtual void SetFocus() = 0;
+  virtual bool Focused() const = 0;
+};
+
+class Label : public Control {
+ public:
+  virtual void SetCaption(const std::string& caption) = 0;
+  // Advance width of text and height of a line, in the label's current font.
+  virtual Extent TextExtent(const std::string& text) const = 0;
+};
+
+class Edit : public WinControl {
+ public:
+  virtual void SetText(const std::string& text) = 0;
+  virtual std::string Text() const = 0;
+};
+
+class Button : public WinControl {
+ public:
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+};
+
+class Image : public Control {
+ public:
+  // The raster to show unscaled from the top-left corner, or null for nothing. It must
+  // come from NewRaster() and outlive the peer or the next call.
+  virtual void SetPicture(const Raster* picture) = 0;
+  // Schedules a repaint.
+  virtual void Invalidate() = 0;
+};
+
+// A top-level window: position of its outer frame on the screen, size of its client area.
+class Form {
+ public:
+  virtual ~Form() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual std::string Caption() const = 0;
+  virtual void SetOuterPosition(int left, int top) = 0;
+  virtual Position OuterPosition() const = 0;
+  virtual void SetClientSize(int width, int height) = 0;
+  virtual Extent ClientSize() const = 0;
+  virtual void SetColor(TColor color) = 0;
+  virtual void SetFont(const FontSpec& font) = 0;
+  // Returns once the window system has applied the state, or after a bounded wait
+  // when it does not (no window manager).
+  virtual void SetWindowState(TWindowState state) = 0;
+  virtual TWindowState WindowState() const = 0;
+  // Keyboard focus moves through the controls in this order.
+  virtual void SetTabOrder(const std::vector<WinControl*>& order) = 0;
+  virtual void Show() = 0;
+  virtual bool Visible() const = 0;
+  // Closes the window as its close command does: the form's on_close handler runs.
+  virtual void Close() = 0;
+  virtual void Update() = 0;
+};
+
+std::unique_ptr<Application> NewApplication();
+// on_close runs when the window has been closed, by Close() or by the user.
+std::unique_ptr<Form> NewForm(std::function<void()> on_close);
+std::unique_ptr<Label> NewLabel(Form& parent);
+std::unique_ptr<Edit> NewEdit(Form& parent);
+std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click);
+std::unique_ptr<Image> NewImage(Form& parent);
+// A raster in the display's colour depth, filled white.
+std::unique_ptr<Raster> NewRaster(int width, int height);
+
+}  // namespace peer
+}  // namespace platform

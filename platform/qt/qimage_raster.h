@@ -1,0 +1,39 @@
+#pragma once
+// The raster of a TBitmap in Qt: a QImage in the display's 32-bit RGB format.
+// Rectangles are filled by writing the pixels themselves, so every edge is exact.
+// Text is drawn with QPainter in the fonts of ToQFont, each character advancing by a
+// whole number of pixels, so a text's width is the sum of its characters' widths.
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/raster.h"
+
+namespace platform::qt {
+
+class QImageRaster final : public Raster {
+ public:
+  // Filled white.
+  QImageRaster(int width, int height);
+
+  const QImage& Image() const { return image_; }
+
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+  void FillRect(int left, int top, int right, int bottom, chart::Color color) override;
+  chart::Color Pixel(int x, int y) const override;
+  int TextWidth(const FontSpec& font, const std::string& text) override;
+  int CellHeight(const FontSpec& font) override;
+  void DrawText(int x, int y, const FontSpec& font, const std::string& text, chart::Color color) override;
+
+ private:
+  // ToQFont costs a few metric look-ups; the chart asks for the same font many times.
+  const QFont& FontFor(const FontSpec& spec);
+
+  QImage image_;
+  FontSpec cached_spec_;
+  QFont cached_font_;
+  bool has_cached_font_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,25 @@
+#pragma once
+// Fonts and colours of the platform classes in Qt terms.
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "platform/color.h"
+#include "platform/raster.h"
+
+namespace platform::qt {
+
+// Makes the Japanese face names the program asks for resolve to the IPA faces.
+// Safe to call more than once.
+void InstallFontSubstitutions();
+
+// The font for spec: a positive height is the cell height (ascent + descent), a
+// negative one the character (em) height, 0 the default size; all in pixels. Kerning
+// is off, so a text's width is the sum of its characters' advances.
+QFont ToQFont(const FontSpec& spec);
+
+// A system colour from palette, an RGB colour as it stands.
+QColor ToQColor(TColor color, const QPalette& palette);
+
+}  // namespace platform::qt

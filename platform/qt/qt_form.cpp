@@ -1,0 +1,114 @@
+#include "platform/qt/qt_form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QString>
+#include <QTimer>
+
+#include "platform/qt/qt_font.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Long enough for any window manager to maximise; without one nothing happens at all.
+constexpr int kWindowStateTimeoutMs = 2000;
+
+}  // namespace
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (on_close_) on_close_();
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (on_resize) on_resize();
+}
+
+QtForm::QtForm(std::function<void()> on_close) : widget_(std::make_unique<FormWidget>(std::move(on_close))) {
+  widget_->setAutoFillBackground(true);
+}
+
+QtForm::~QtForm() = default;
+
+void QtForm::SetCaption(const std::string& caption) { widget_->setWindowTitle(QString::fromStdString(caption)); }
+
+std::string QtForm::Caption() const { return widget_->windowTitle().toStdString(); }
+
+// A top-level widget's pos() is that of its outer frame, its size that of the client area.
+void QtForm::SetOuterPosition(int left, int top) { widget_->move(left, top); }
+
+peer::Position QtForm::OuterPosition() const { return {widget_->x(), widget_->y()}; }
+
+void QtForm::SetClientSize(int width, int height) { widget_->resize(width, height); }
+
+peer::Extent QtForm::ClientSize() const { return {widget_->width(), widget_->height()}; }
+
+void QtForm::SetColor(TColor color) {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(color, palette));
+  widget_->setPalette(palette);
+}
+
+void QtForm::SetFont(const FontSpec& font) { widget_->setFont(ToQFont(font)); }
+
+void QtForm::SetWindowState(TWindowState state) {
+  if (state == WindowState()) return;
+  if (!widget_->isVisible()) {
+    // Takes effect when the window is shown.
+    widget_->setWindowState(state == wsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    return;
+  }
+  const QSize old_size = widget_->size();
+  if (state == wsMaximized) {
+    widget_->showMaximized();
+  } else {
+    widget_->showNormal();
+  }
+  WaitForResize(old_size);
+}
+
+TWindowState QtForm::WindowState() const { return widget_->isMaximized() ? wsMaximized : wsNormal; }
+
+void QtForm::WaitForResize(QSize old_size) {
+  // The window system answers showMaximized() later, with a resize event.
+  if (widget_->size() != old_size) return;
+  QEventLoop loop;
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+  widget_->on_resize = [&] {
+    if (widget_->size() != old_size) loop.quit();
+  };
+  timeout.start(kWindowStateTimeoutMs);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  widget_->on_resize = nullptr;
+}
+
+void QtForm::SetTabOrder(const std::vector<peer::WinControl*>& order) {
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(dynamic_cast<WidgetPeer&>(*order[i - 1]).Widget(),
+                         dynamic_cast<WidgetPeer&>(*order[i]).Widget());
+  }
+}
+
+void QtForm::Show() { widget_->show(); }
+
+bool QtForm::Visible() const { return widget_->isVisible(); }
+
+void QtForm::Close() { widget_->close(); }
+
+void QtForm::Update() { widget_->repaint(); }
+
+}  // namespace platform::qt
+
+namespace platform::peer {
+
+std::unique_ptr<Form> NewForm(std::function<void()> on_close) {
+  return std::make_unique<qt::QtForm>(std::move(on_close));
+}
+
+}  // namespace platform::peer

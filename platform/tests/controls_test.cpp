@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/std_controls.h"
+#include "platform/tests/layer_fixture.h"
+
+namespace {
+
+using platform::TButton;
+using platform::TControl;
+using platform::TEdit;
+using platform::TImage;
+using platform::TLabel;
+using platform::TObject;
+using platform::qt::WidgetOf;
+
+constexpr chart::Color kRed = 0x0000FF;
+
+class ControlsTest : public platform::testing::LayerTest {};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+TEST_F(ControlsTest, EverySetterMovesTheControlAtOnce) {
+  std::vector<TControl*> controls = {new TLabel(form_), new TEdit(form_), new TButton(form_), new TImage(form_)};
+  for (TControl* control : controls) {
+    SCOPED_TRACE(WidgetOf(*control)->metaObject()->className());
+    EXPECT_EQ(control->Parent(), form_);
+    EXPECT_EQ(WidgetOf(*control)->parentWidget(), FormWidget());
+    control->SetBounds(10, 20, 30, 40);
+    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(10, 20, 30, 40));
+    control->SetLeft(11);
+    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 20, 30, 40));
+    control->SetTop(21);
+    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 21, 30, 40));
+    control->SetWidth(31);
+    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 21, 31, 40));
+    control->SetHeight(41);
+    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 21, 31, 41));
+    EXPECT_EQ(control->Left(), 11);
+    EXPECT_EQ(control->Top(), 21);
+    EXPECT_EQ(control->Width(), 31);
+    EXPECT_EQ(control->Height(), 41);
+  }
+}
+
+TEST_F(ControlsTest, LabelSizesItselfToItsCaptionInTheFormsFont) {
+  form_->SetFont({"ＭＳ Ｐゴシック", -19});
+  auto* label = new TLabel(form_);
+  label->SetBounds(24, 16, 5, 5);
+  label->SetCaption("N = ");
+  const QFontMetrics metrics(WidgetOf(*label)->font());
+  EXPECT_EQ(QFontInfo(WidgetOf(*label)->font()).family(), "IPAPGothic");
+  EXPECT_EQ(label->Width(), metrics.horizontalAdvance("N = "));
+  EXPECT_EQ(label->Height(), metrics.ascent() + metrics.descent());
+  EXPECT_EQ(label->Left(), 24);
+  EXPECT_EQ(label->Top(), 16);
+  EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(*label))->text(), "N = ");
+
+  const int short_width = label->Width();
+  label->SetCaption("N = N = ");
+  EXPECT_GT(label->Width(), short_width);
+
+  // A larger window font resizes the label.
+  const int height_at_19 = label->Height();
+  form_->SetFont({"ＭＳ Ｐゴシック", -38});
+  EXPECT_GT(label->Height(), height_at_19);
+
+  label->SetAutoSize(false);
+  label->SetWidth(3);
+  label->SetCaption("longer than three pixels");
+  EXPECT_EQ(label->Width(), 3);
+}
+
+TEST_F(ControlsTest, LabelShowsMarkupAsPlainText) {
+  auto* label = new TLabel(form_);
+  label->SetCaption("<b>x</b>");
+  EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(*label))->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ControlsTest, EditKeepsItsText) {
+  auto* edit = new TEdit(form_);
+  edit->SetText("0.5");
+  EXPECT_EQ(edit->Text(), "0.5");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetOf(*edit))->text(), "0.5");
+  // What the user types is what Text() returns, in UTF-8.
+  qobject_cast<QLineEdit*>(WidgetOf(*edit))->setText(QStringLiteral("７ 個"));
+  EXPECT_EQ(edit->Text(), "７ 個");
+}
+
+TEST_F(ControlsTest, ButtonClickPassesTheButtonAsSender) {
+  auto* button = new TButton(form_);
+  button->SetCaption("GO");
+  EXPECT_EQ(button->Caption(), "GO");
+  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(*button))->text(), "GO");
+  std::vector<TObject*> senders;
+  button->OnClick = [&](TObject* sender) { senders.push_back(sender); };
+  form_->Show();
+  QTest::mouseClick(WidgetOf(*button), Qt::LeftButton);
+  EXPECT_EQ(senders, std::vector<TObject*>{button});
+}
+
+TEST_F(ControlsTest, SpaceEnterAndReturnClickTheFocusedButton) {
+  auto* first = new TButton(form_);
+  auto* second = new TButton(form_);
+  int first_clicks = 0;
+  int second_clicks = 0;
+  first->OnClick = [&](TObject*) { ++first_clicks; };
+  second->OnClick = [&](TObject*) { ++second_clicks; };
+  form_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FormWidget()));
+  second->SetFocus();
+  ASSERT_TRUE(second->Focused());
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    const int before = second_clicks;
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(second_clicks, before + 1);
+  }
+  EXPECT_EQ(first_clicks, 0);
+}
+
+TEST_F(ControlsTest, TabOrderMovesTheControlAndShiftsTheOthers) {
+  auto* a = new TButton(form_);
+  auto* b = new TEdit(form_);
+  auto* c = new TButton(form_);
+  new TLabel(form_);  // labels take no part in the tab order
+  EXPECT_EQ(a->TabOrder(), 0);
+  EXPECT_EQ(b->TabOrder(), 1);
+  EXPECT_EQ(c->TabOrder(), 2);
+  c->SetTabOrder(0);
+  EXPECT_EQ(c->TabOrder(), 0);
+  EXPECT_EQ(a->TabOrder(), 1);
+  EXPECT_EQ(b->TabOrder(), 2);
+  a->SetTabOrder(99);
+  EXPECT_EQ(a->TabOrder(), 2);
+  EXPECT_EQ(b->TabOrder(), 1);
+
+  // Tab follows the order c, b, a and wraps round; the first holds the focus at open.
+  form_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FormWidget()));
+  EXPECT_TRUE(c->Focused());
+  for (TControl* expected : std::vector<TControl*>{b, a, c}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*expected));
+  }
+}
+
+TEST_F(ControlsTest, ImageHasNoBitmapUntilItsCanvasIsUsed) {
+  auto* image = new TImage(form_);
+  image->SetBounds(5, 6, 105, 70);
+  form_->SetColor(platform::clBtnFace);
+  form_->Show();
+  EXPECT_EQ(image->Bitmap(), nullptr);
+  // Nothing painted: the form's background shows through.
+  const QImage before = WidgetOf(*image)->grab().toImage();
+  EXPECT_EQ(QColor(before.pixel(50, 35)), FormWidget()->palette().color(QPalette::Window));
+
+  image->Canvas();
+  ASSERT_NE(image->Bitmap(), nullptr);
+  EXPECT_EQ(image->Bitmap()->Width(), 105);
+  EXPECT_EQ(image->Bitmap()->Height(), 70);
+
+  // Kept, at its first size, when the control grows.
+  platform::TBitmap* bitmap = image->Bitmap();
+  image->SetBounds(0, 0, 300, 200);
+  image->Canvas();
+  EXPECT_EQ(image->Bitmap(), bitmap);
+  EXPECT_EQ(image->Bitmap()->Width(), 105);
+  EXPECT_EQ(image->Bitmap()->Height(), 70);
+}
+
+TEST_F(ControlsTest, ImageShowsItsBitmapUnscaledFromTheTopLeft) {
+  auto* image = new TImage(form_);
+  image->SetBounds(0, 0, 40, 30);
+  platform::TCanvas& canvas = image->Canvas();
+  image->SetBounds(0, 0, 80, 60);
+  canvas.SetPenColor(kRed);
+  canvas.SetBrushColor(kRed);
+  canvas.Rectangle(10, 5, 20, 15);
+  form_->Show();
+  const QImage shown = WidgetOf(*image)->grab().toImage();
+  EXPECT_EQ(shown.pixel(10, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(19, 14), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(20, 15), qRgb(255, 255, 255));
+  EXPECT_EQ(shown.pixel(39, 29), qRgb(255, 255, 255));
+  // Beyond the bitmap the form shows through.
+  EXPECT_EQ(QColor(shown.pixel(60, 45)), FormWidget()->palette().color(QPalette::Window));
+}
+
+TEST_F(ControlsTest, ImageRepaintsAfterEachDrawingOperation) {
+  auto* image = new TImage(form_);
+  image->SetBounds(0, 0, 50, 50);
+  form_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(FormWidget()));
+  platform::TCanvas& canvas = image->Canvas();
+  QCoreApplication::processEvents();
+  PaintCounter paints(WidgetOf(*image));
+
+  canvas.Rectangle(0, 0, 10, 10);
+  QCoreApplication::processEvents();
+  EXPECT_GE(paints.count, 1);
+
+  // Update() paints at once, without the event loop.
+  const int before = paints.count;
+  image->Update();
+  EXPECT_EQ(paints.count, before + 1);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QPalette>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/tests/layer_fixture.h"
+
+namespace {
+
+using platform::wsMaximized;
+using platform::wsNormal;
+
+class FormTest : public platform::testing::LayerTest {
+ protected:
+  void ShowAt416By263() {
+    form_->SetLeft(192);
+    form_->SetTop(107);
+    form_->SetClientWidth(416);
+    form_->SetClientHeight(263);
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FormWidget()));
+  }
+
+  // Whether the event loop turned: a zero timer started now fires only then.
+  struct LoopTurnProbe {
+    LoopTurnProbe() {
+      timer.setSingleShot(true);
+      QObject::connect(&timer, &QTimer::timeout, [this] { turned = true; });
+      timer.start(0);
+    }
+    QTimer timer;
+    bool turned = false;
+  };
+};
+
+TEST_F(FormTest, PlacesTheOuterFrameAndSizesTheClientArea) {
+  form_->SetCaption("Form1");
+  ShowAt416By263();
+  EXPECT_EQ(form_->Caption(), "Form1");
+  EXPECT_EQ(FormWidget()->windowTitle(), "Form1");
+  EXPECT_EQ(FormWidget()->frameGeometry().topLeft(), QPoint(192, 107));
+  EXPECT_EQ(FormWidget()->size(), QSize(416, 263));
+  EXPECT_EQ(form_->Left(), 192);
+  EXPECT_EQ(form_->Top(), 107);
+  EXPECT_EQ(form_->ClientWidth(), 416);
+  EXPECT_EQ(form_->ClientHeight(), 263);
+  EXPECT_EQ(form_->WindowState(), wsNormal);
+}
+
+TEST_F(FormTest, MaximisedSizeIsInEffectWhenTheSetterReturns) {
+  ShowAt416By263();
+  form_->SetWindowState(wsMaximized);
+  // The test screen is 1920 x 1080 without window frames.
+  EXPECT_EQ(form_->ClientWidth(), 1920);
+  EXPECT_EQ(form_->ClientHeight(), 1080);
+  EXPECT_EQ(form_->WindowState(), wsMaximized);
+
+  form_->SetWindowState(wsNormal);
+  EXPECT_EQ(form_->ClientWidth(), 416);
+  EXPECT_EQ(form_->ClientHeight(), 263);
+  EXPECT_EQ(form_->WindowState(), wsNormal);
+}
+
+TEST_F(FormTest, MaximisingAMaximisedFormReturnsAtOnce) {
+  ShowAt416By263();
+  form_->SetWindowState(wsMaximized);
+  LoopTurnProbe probe;
+  form_->SetWindowState(wsMaximized);
+  EXPECT_FALSE(probe.turned);
+  EXPECT_EQ(form_->ClientWidth(), 1920);
+}
+
+TEST_F(FormTest, ColourIsTheSystemButtonFace) {
+  form_->SetColor(platform::clBtnFace);
+  EXPECT_EQ(form_->Color(), platform::clBtnFace);
+  const QPalette palette = FormWidget()->palette();
+  EXPECT_EQ(palette.color(QPalette::Window), palette.color(QPalette::Button));
+  EXPECT_TRUE(FormWidget()->autoFillBackground());
+
+  form_->SetColor(0x00FF0000);  // $00BBGGRR: blue
+  EXPECT_EQ(FormWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
+}
+
+TEST_F(FormTest, FontIsTheCharacterHeightInTheMappedFace) {
+  form_->SetFont({"ＭＳ Ｐゴシック", -19});
+  EXPECT_EQ(form_->Font().face, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(form_->Font().height, -19);
+  const QFontInfo info(FormWidget()->font());
+  EXPECT_EQ(info.family(), "IPAPGothic");
+  EXPECT_EQ(info.pixelSize(), 19);
+}
+
+TEST_F(FormTest, UpdatePaintsAtOnce) {
+  ShowAt416By263();
+  QCoreApplication::processEvents();
+  int paints = 0;
+  struct PaintCounter : QObject {
+    int* count;
+    explicit PaintCounter(int* c) : count(c) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++*count;
+      return false;
+    }
+  } counter(&paints);
+  FormWidget()->installEventFilter(&counter);
+  form_->Update();
+  EXPECT_EQ(paints, 1);
+}
+
+TEST_F(FormTest, ClosingTheMainFormEndsTheApplication) {
+  ShowAt416By263();
+  EXPECT_TRUE(form_->Visible());
+  form_->Close();
+  EXPECT_FALSE(form_->Visible());
+  EXPECT_TRUE(application_.Terminated());
+}
+
+TEST_F(FormTest, ClosingAnotherFormDoesNot) {
+  platform::TForm* second = nullptr;
+  application_.CreateForm(second);
+  EXPECT_EQ(application_.MainForm(), form_);
+  second->Show();
+  second->Close();
+  EXPECT_FALSE(application_.Terminated());
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// main() of the test programs that drive Qt widgets: one QApplication for all tests,
+// as the window system allows one per process.
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  // Headless unless the caller chose a platform (listing the tests needs no screen).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
