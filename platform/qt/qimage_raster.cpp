@@ -14,12 +14,6 @@ namespace platform::qt {
 
 namespace {
 
-QRgb ToQRgb(chart::Color color) {
-  // $00BBGGRR
-  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-              static_cast<int>((color >> 16) & 0xFF));
-}
-
 // The characters of a UTF-8 text, one code point each. Text is measured and drawn a
 // character at a time so that widths are sums of whole-pixel advances, not a rounded
 // sum of fractional ones.

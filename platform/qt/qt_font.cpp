@@ -46,6 +46,11 @@ QFont ToQFont(const FontSpec& spec) {
   return font;
 }
 
+QRgb ToQRgb(chart::Color color) {
+  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+              static_cast<int>((color >> 16) & 0xFF));
+}
+
 QColor ToQColor(TColor color, const QPalette& palette) {
   if (IsSystemColor(color)) {
     switch (SystemColorOf(color)) {
@@ -56,9 +61,7 @@ QColor ToQColor(TColor color, const QPalette& palette) {
     }
     return palette.color(QPalette::Window);
   }
-  // $00BBGGRR
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
+  return QColor(ToQRgb(color));
 }
 
 }  // namespace platform::qt

@@ -19,6 +19,9 @@ void InstallFontSubstitutions();
 // is off, so a text's width is the sum of its characters' advances.
 QFont ToQFont(const FontSpec& spec);
 
+// An RGB colour held as $00BBGGRR.
+QRgb ToQRgb(chart::Color color);
+
 // A system colour from palette, an RGB colour as it stands.
 QColor ToQColor(TColor color, const QPalette& palette);
 
