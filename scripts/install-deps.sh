@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev)
 if [[ "${1:-}" == "--test" ]]; then
   # Headless X server, window manager and window tools for the tests on a real display;
-  # clang and its runtimes for the fuzzers.
+  # clang and its runtimes for the fuzzers; tools to build and check the Debian package.
   packages+=(xvfb xauth x11-utils xdotool openbox imagemagick clang libclang-rt-14-dev)
+  packages+=(dpkg-dev desktop-file-utils file)
 fi
 
 missing=()
