@@ -1,6 +1,12 @@
 #include "app/main_form.h"
 
+#include <cstdint>
 #include <functional>
+
+#include "binomial/binomial.h"
+#include "chart/bar_chart.h"
+#include "rtl/extended.h"
+#include "rtl/text_to_number.h"
 
 using namespace platform;
 
@@ -53,5 +59,43 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 void TForm1::ExitButtonClick(TObject* /*Sender*/) { Close(); }
 
 void TForm1::GOButtonClick(TObject* /*Sender*/) {
-  // The GO command comes with its own change; until then a click does nothing.
+  // Every size read below is the maximised window's: the setter returns once it is.
+  SetWindowState(wsMaximized);
+  Update();
+  ArrangeControls();
+  Image1->Update();
+  // The first use of the canvas creates the bitmap at the image's size of this moment.
+  chart::ClearChart(Image1->Canvas(), Image1->Width(), Image1->Height());
+  Image1->Update();
+
+  // p before N: when both texts are bad, the message names the text of PEdit.
+  const rtl::extended p = rtl::StrToFloat(PEdit->Text());
+  const std::int32_t N = rtl::StrToInt(NEdit->Text());
+  // The whole table is computed before anything is drawn, so an error leaves the
+  // chart area white. The table is released on every way out.
+  const binomial::ProbabilityTable table = binomial::BinomialTable(N, p);
+  chart::DrawBarChart(Image1->Canvas(), Image1->Width(), Image1->Height(), N, table);
+}
+
+void TForm1::ArrangeControls() {
+  // One row along the top edge: each control's top, then its left, in this order, from
+  // the current widths; a gap as wide as the N box and one twice as wide as the p box.
+  NLabel->SetTop(0);
+  NLabel->SetLeft(0);
+  NEdit->SetTop(0);
+  NEdit->SetLeft(NLabel->Width());
+  PLabel->SetTop(0);
+  PLabel->SetLeft(NEdit->Left() + 2 * NEdit->Width());
+  PEdit->SetTop(0);
+  PEdit->SetLeft(PLabel->Left() + PLabel->Width());
+  GOButton->SetTop(0);
+  GOButton->SetLeft(PEdit->Left() + 3 * PEdit->Width());
+  ExitButton->SetTop(0);
+  ExitButton->SetLeft(ClientWidth() - ExitButton->Width());
+  // The image takes the rest of the client area below the buttons; the edit boxes,
+  // two pixels taller than the buttons, stay in front of it.
+  Image1->SetTop(GOButton->Height());
+  Image1->SetLeft(0);
+  Image1->SetWidth(ClientWidth());
+  Image1->SetHeight(ClientHeight() - Image1->Top());
 }

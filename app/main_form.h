@@ -20,6 +20,10 @@ class TForm1 : public platform::TForm {
 
   // Builds the window from its description.
   explicit TForm1(platform::TComponent* Owner);
+
+ private:
+  // Lines the controls up along the top edge and gives the image the rest.
+  void ArrangeControls();
 };
 
 extern TForm1* Form1;
