@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command on a private headless X server (Xvfb, 1920x1080x24) with the openbox
+# Runs a command on a private headless X server (Xvfb, 1920x1080x24 or $XVFB_SCREEN) with the openbox
 # window manager, then stops both. Usage: with-x11.sh COMMAND [ARGS...]
 set -euo pipefail
 
@@ -15,7 +15,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$workdir/display" ]] && break
