@@ -25,11 +25,14 @@ class TApplication : public TComponent {
   void Initialize();
 
   // Creates a form of class FormClass owned by the application and stores it in
-  // reference; the first form created becomes the main form.
+  // reference; the first form created becomes the main form. The constructor builds
+  // the form from its description, designed at 96 pixels per inch; the form is then
+  // rescaled for the screen's resolution.
   template <class FormClass>
   void CreateForm(FormClass*& reference) {
     Initialize();
     auto* form = new FormClass(this);
+    form->ScaleFromDesign();
     reference = form;
     if (main_form_ == nullptr) main_form_ = form;
   }

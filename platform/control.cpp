@@ -20,6 +20,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Peer().SetBounds({left, top, width, height});
 }
 
+void TControl::ChangeScale(const ScaleRatio& ratio) {
+  const peer::Bounds bounds = Peer().GetBounds();
+  SetBounds(ratio.Apply(bounds.left), ratio.Apply(bounds.top), ratio.Apply(bounds.width), ratio.Apply(bounds.height));
+}
+
 void TControl::Update() { Peer().Update(); }
 
 TWinControl::TWinControl(TForm* parent) : TControl(parent) { parent->InsertTabControl(this); }

@@ -4,6 +4,7 @@
 // TWinControl: a control that takes the keyboard focus, in the form's tab order.
 
 #include "platform/component.h"
+#include "platform/design_scaling.h"
 #include "platform/peers.h"
 
 namespace platform {
@@ -34,6 +35,10 @@ class TControl : public TComponent {
 
   // The form's font has changed; controls that size themselves to it adjust.
   virtual void ParentFontChanged() {}
+
+  // Multiplies left, top, width and height by ratio; the form does this to every control
+  // when it rescales its design for the screen.
+  virtual void ChangeScale(const ScaleRatio& ratio);
 
  private:
   TForm* parent_;

@@ -43,6 +43,22 @@ void TForm::SetFont(const FontSpec& font) {
   }
 }
 
+void TForm::ScaleFromDesign() {
+  const int screen_pixels_per_inch = peer::ScreenPixelsPerInch();
+  if (pixels_per_inch_ != kDesignPixelsPerInch || screen_pixels_per_inch == kDesignPixelsPerInch) return;
+  pixels_per_inch_ = screen_pixels_per_inch;
+
+  const int designed_text_height = DesignedTextHeight(font_);
+  // Labels that size themselves to their caption follow the new font here.
+  SetFont({font_.face, ScaledFontHeight(font_.height, screen_pixels_per_inch)});
+  const ScaleRatio ratio = PositionScale(designed_text_height, peer_->TextHeight(), screen_pixels_per_inch);
+  for (TComponent* component : Components()) {
+    if (auto* control = dynamic_cast<TControl*>(component)) control->ChangeScale(ratio);
+  }
+  const peer::Extent client = peer_->ClientSize();
+  peer_->SetClientSize(ratio.Apply(client.width), ratio.Apply(client.height));
+}
+
 TWindowState TForm::WindowState() const { return peer_->WindowState(); }
 void TForm::SetWindowState(TWindowState state) { peer_->SetWindowState(state); }
 

@@ -2,6 +2,7 @@
 // TForm: a top-level window. Left and Top place its outer frame on the screen;
 // ClientWidth and ClientHeight size the area inside the frame that holds the controls.
 // It owns its controls. Closing the application's main form ends the application.
+// All positions, sizes and font heights are in the screen's own pixels.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/color.h"
 #include "platform/component.h"
+#include "platform/design_scaling.h"
 #include "platform/peers.h"
 #include "platform/raster.h"
 
@@ -40,6 +42,16 @@ class TForm : public TComponent {
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font);
 
+  // The resolution the form's values are laid out for: 96 as designed, the screen's
+  // after ScaleFromDesign().
+  int PixelsPerInch() const { return pixels_per_inch_; }
+  // On a screen that is not 96 pixels per inch, rescales the values the description set
+  // (design_scaling.h): the font by the ratio of the resolutions, then the left, top,
+  // width and height of every control and the client width and height by the ratio of
+  // the scaled font's real text height to the designed one. The outer position on the
+  // screen stays as designed. Once only; later calls do nothing.
+  void ScaleFromDesign();
+
   TWindowState WindowState() const;
   // Returns once the new state is in effect: after wsMaximized the client size is the
   // maximised one. Already in that state: returns at once.
@@ -68,6 +80,7 @@ class TForm : public TComponent {
   std::unique_ptr<peer::Form> peer_;
   TColor color_ = clBtnFace;
   FontSpec font_;
+  int pixels_per_inch_ = kDesignPixelsPerInch;
   std::vector<TWinControl*> tab_order_;
 };
 

@@ -109,6 +109,8 @@ class Form {
   virtual Extent ClientSize() const = 0;
   virtual void SetColor(TColor color) = 0;
   virtual void SetFont(const FontSpec& font) = 0;
+  // Height of a line of text (ascent + descent) in the window's current font, in pixels.
+  virtual int TextHeight() const = 0;
   // Returns once the window system has applied the state, or after a bounded wait
   // when it does not (no window manager).
   virtual void SetWindowState(TWindowState state) = 0;
@@ -123,6 +125,9 @@ class Form {
 };
 
 std::unique_ptr<Application> NewApplication();
+// The resolution of the screen the windows open on, in pixels per inch. Window
+// positions, sizes and font heights are all in that screen's own pixels.
+int ScreenPixelsPerInch();
 // on_close runs when the window has been closed, by Close() or by the user.
 std::unique_ptr<Form> NewForm(std::function<void()> on_close);
 std::unique_ptr<Label> NewLabel(Form& parent);

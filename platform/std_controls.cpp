@@ -22,6 +22,11 @@ void TLabel::SetAutoSize(bool auto_size) {
 
 void TLabel::ParentFontChanged() { AdjustSize(); }
 
+void TLabel::ChangeScale(const ScaleRatio& ratio) {
+  TControl::ChangeScale(ratio);
+  AdjustSize();
+}
+
 void TLabel::AdjustSize() {
   if (!auto_size_) return;
   const peer::Extent extent = peer_->TextExtent(caption_);

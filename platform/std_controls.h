@@ -24,6 +24,8 @@ class TLabel : public TControl {
 
   peer::Label& Peer() const override { return *peer_; }
   void ParentFontChanged() override;
+  // Moves the label; with AutoSize its size stays that of its caption.
+  void ChangeScale(const ScaleRatio& ratio) override;
 
  private:
   void AdjustSize();

@@ -4,34 +4,12 @@
 # maximised client area and the chart is scaled to it. Usage: x11_go_test.sh BINARY
 set -euo pipefail
 program=$1
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/x11_steps.sh"
 shot=$(mktemp --suffix=.png)
-"$program" 2>/dev/null &
-pid=$!
+
+start_program
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$shot"' EXIT
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1) || true
-[[ -n "$window" ]] || { fail "no window named Form1"; exit 1; }
-
-# GO holds the focus at open: Space clicks it.
-xdotool windowactivate --sync "$window" key --clearmodifiers space
-
-# The program does not paint while it works: wait for the maximised size, then for the
-# window to be drawn, with a bound.
-for _ in $(seq 50); do
-  geometry=$(xwininfo -id "$window")
-  width=$(awk '/Width:/ {print $NF}' <<<"$geometry")
-  [[ "$width" == 1920 ]] && break
-  sleep 0.1
-done
-sleep 1
-left=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
-height=$(awk '/Height:/ {print $NF}' <<<"$geometry")
+press_go_and_wait_for_maximised
 [[ "$width" == 1920 ]] || fail "client width $width after GO, expected the maximised 1920"
 (( height > 1000 )) || fail "client height $height after GO, expected the maximised height"
 
@@ -63,5 +41,4 @@ for k in 2 3; do
   [[ "$(pixel "$x" "$bar_top")" == 969696 ]] || fail "bar $k at ($x, $bar_top) is $(pixel "$x" "$bar_top"), expected grey"
 done
 
-[[ $failures -eq 0 ]] && echo "PASS"
-exit $((failures > 0))
+finish

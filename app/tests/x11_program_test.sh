@@ -4,22 +4,7 @@
 # command both end the program at once with exit code 0. Usage: x11_program_test.sh BINARY
 set -euo pipefail
 program=$1
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# Starts the program and prints its pid; the window id goes to $window.
-start() {
-  "$program" 2>/dev/null &
-  pid=$!
-  # xdotool's --sync waits forever: bound it. Every Qt program also owns a hidden window
-  # named after its executable, hence the visible-only anchored search.
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1) || true
-  [[ -n "$window" ]] || { kill "$pid"; fail "no window named Form1"; exit 1; }
-}
+source "$(dirname "$0")/x11_steps.sh"
 
 # Waits up to 5 s for the program to end and checks its exit code.
 expect_exit_zero() {
@@ -38,12 +23,8 @@ expect_exit_zero() {
   [[ $code -eq 0 ]] || fail "$what: exit code $code"
 }
 
-start
-geometry=$(xwininfo -id "$window")
-left=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
-width=$(awk '/Width:/ {print $NF}' <<<"$geometry")
-height=$(awk '/Height:/ {print $NF}' <<<"$geometry")
+start_program
+read_client_geometry
 # openbox draws a 1-pixel border and a 19-pixel title bar round the client area.
 [[ "$left,$top" == "193,127" ]] || fail "client area at $left,$top, expected 193,127 (outer frame at 192,107)"
 [[ "${width}x$height" == "416x263" ]] || fail "client area ${width}x$height, expected 416x263"
@@ -54,9 +35,8 @@ kill -0 "$pid" 2>/dev/null || fail "Space on GO ended the program"
 xdotool key --clearmodifiers Tab Return
 expect_exit_zero "Tab, Return on Exit"
 
-start
+start_program
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 expect_exit_zero "the window's close command"
 
-[[ $failures -eq 0 ]] && echo "PASS"
-exit $((failures > 0))
+finish

@@ -63,6 +63,13 @@ void ReplayHeldMessages() {
 
 }  // namespace
 
+void UseDevicePixels() {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // These two scale even with the above off.
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
 std::unique_ptr<QApplication> StartQApplication() {
   if (Environment("DISPLAY") == nullptr && Environment("WAYLAND_DISPLAY") == nullptr &&
       Environment("QT_QPA_PLATFORM") == nullptr) {
@@ -72,6 +79,7 @@ std::unique_ptr<QApplication> StartQApplication() {
   static int argc = 1;
   static char* argv[] = {program_invocation_name, nullptr};
 
+  UseDevicePixels();
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);

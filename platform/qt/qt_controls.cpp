@@ -99,6 +99,7 @@ class ImageWidget final : public QWidget {
   void paintEvent(QPaintEvent* /*event*/) override {
     if (picture_ == nullptr) return;
     QPainter painter(this);
+    // One bitmap pixel to one screen pixel: the application runs in device pixels.
     painter.drawImage(0, 0, *picture_);
   }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QString>
@@ -54,6 +55,11 @@ void QtForm::SetColor(TColor color) {
 }
 
 void QtForm::SetFont(const FontSpec& font) { widget_->setFont(ToQFont(font)); }
+
+int QtForm::TextHeight() const {
+  const QFontMetrics metrics(widget_->font());
+  return metrics.ascent() + metrics.descent();
+}
 
 void QtForm::SetWindowState(TWindowState state) {
   if (state == WindowState()) return;

@@ -40,6 +40,7 @@ class QtForm final : public peer::Form, public WidgetPeer {
   peer::Extent ClientSize() const override;
   void SetColor(TColor color) override;
   void SetFont(const FontSpec& font) override;
+  int TextHeight() const override;
   void SetWindowState(TWindowState state) override;
   TWindowState WindowState() const override;
   void SetTabOrder(const std::vector<peer::WinControl*>& order) override;
