@@ -268,7 +268,10 @@ TEST(BinomialTable, HugeTableTouchesOnlyTheEntriesComputed) {
   // few hundred of them, so only their pages may ever be resident.
   const long before = PeakResidentKilobytes();
   EXPECT_THAT(Call([] { binomial::BinomialTable(400'000'000, 0.5L); }), RaisesOverflow());
+#if !defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer writes a shadow for the whole block, some 800 MB of its own.
   EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
+#endif
 }
 
 TEST(TableMaximum, FirstOfEqualEntriesWins) {
