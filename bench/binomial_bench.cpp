@@ -1,6 +1,8 @@
 // The probability table at the largest N whose coefficients fit, three ways: the table
 // as the program computes it, the entry-by-entry formula it must equal bit for bit, and
-// the 2 (N + 1) exponentials that any table must at least pay for.
+// the 2 (N + 1) exponentials that any table must at least pay for. Medians of a few
+// repetitions; the entry-by-entry formula costs about a second a table, so it runs
+// once per repetition.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::int32_t kN = 16378;
 constexpr long double kP = 0.5L;
+constexpr int kRepetitions = 5;
 
 void BM_BinomialTable(benchmark::State& state) {
   for (auto _ : state) {
@@ -23,7 +26,11 @@ void BM_BinomialTable(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * (kN + 1));
 }
-BENCHMARK(BM_BinomialTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BinomialTable)
+    ->MinTime(0.2)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BinomialTableEntryByEntry(benchmark::State& state) {
   for (auto _ : state) {
@@ -34,7 +41,11 @@ void BM_BinomialTableEntryByEntry(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * (kN + 1));
 }
-BENCHMARK(BM_BinomialTableEntryByEntry)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BinomialTableEntryByEntry)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ExponentialsAlone(benchmark::State& state) {
   const long double log_p = std::log(kP);
@@ -49,6 +60,10 @@ void BM_ExponentialsAlone(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * (kN + 1));
 }
-BENCHMARK(BM_ExponentialsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExponentialsAlone)
+    ->MinTime(0.2)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
