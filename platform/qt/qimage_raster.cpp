@@ -81,10 +81,10 @@ void QImageRaster::DrawText(int x, int y, const FontSpec& font, const std::strin
   }
 }
 
-const QFont& QImageRaster::FontFor(const FontSpec& spec) {
-  if (!has_cached_font_ || !(spec == cached_spec_)) {
-    cached_font_ = ToQFont(spec);
-    cached_spec_ = spec;
+const QFont& QImageRaster::FontFor(const FontSpec& wanted) {
+  if (!has_cached_font_ || !(wanted == cached_wanted_)) {
+    cached_font_ = ToQFont(wanted);
+    cached_wanted_ = wanted;
     has_cached_font_ = true;
   }
   return cached_font_;

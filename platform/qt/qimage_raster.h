@@ -28,10 +28,10 @@ class QImageRaster final : public Raster {
 
  private:
   // ToQFont costs a few metric look-ups; the chart asks for the same font many times.
-  const QFont& FontFor(const FontSpec& spec);
+  const QFont& FontFor(const FontSpec& wanted);
 
   QImage image_;
-  FontSpec cached_spec_;
+  FontSpec cached_wanted_;
   QFont cached_font_;
   bool has_cached_font_ = false;
 };

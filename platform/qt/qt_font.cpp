@@ -34,14 +34,14 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
 }
 
-QFont ToQFont(const FontSpec& spec) {
+QFont ToQFont(const FontSpec& wanted) {
   QFont font;
-  if (!spec.face.empty()) font.setFamilies({QString::fromStdString(spec.face)});
+  if (!wanted.face.empty()) font.setFamilies({QString::fromStdString(wanted.face)});
   font.setKerning(false);
-  if (spec.height < 0) {
-    font.setPixelSize(-spec.height);
-  } else if (spec.height > 0) {
-    font.setPixelSize(PixelSizeForCell(font, spec.height));
+  if (wanted.height < 0) {
+    font.setPixelSize(-wanted.height);
+  } else if (wanted.height > 0) {
+    font.setPixelSize(PixelSizeForCell(font, wanted.height));
   }
   return font;
 }

@@ -14,10 +14,10 @@ namespace platform::qt {
 // Safe to call more than once.
 void InstallFontSubstitutions();
 
-// The font for spec: a positive height is the cell height (ascent + descent), a
+// The Qt font for a font description: a positive height is the cell height (ascent + descent), a
 // negative one the character (em) height, 0 the default size; all in pixels. Kerning
 // is off, so a text's width is the sum of its characters' advances.
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& wanted);
 
 // An RGB colour held as $00BBGGRR.
 QRgb ToQRgb(chart::Color color);
