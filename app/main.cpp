@@ -1,17 +1,5 @@
-// Program entry: the run-time library first, then the application and its one window.
+// Program entry on systems whose programs start at main().
 
-#include "app/main_form.h"
-#include "platform/application.h"
-#include "rtl/fpu.h"
-#include "rtl/text_to_number.h"
+#include "app/startup.h"
 
-int main() {
-  rtl::InitFloatingPointUnit();
-  rtl::ReadLocaleFormatSettings();
-
-  platform::TApplication application;
-  platform::Application->Initialize();
-  platform::Application->CreateForm(Form1);
-  platform::Application->Run();
-  return 0;
-}
+int main() { return RunProgram(); }

@@ -12,7 +12,7 @@ using namespace platform;
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1") {
   SetCaption("Form1");
   SetLeft(192);
   SetTop(107);

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "binomial/binomial.h"
-#include "binomial/reference_table.h"
+#include "binomial/tests/reference_table.h"
 
 namespace {
 

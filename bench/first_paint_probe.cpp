@@ -12,7 +12,7 @@
 
 #include "app/main_form.h"
 #include "platform/application.h"
-#include "platform/qt/widget_access.h"
+#include "platform/qt/tests/widget_access.h"
 #include "rtl/fpu.h"
 #include "rtl/text_to_number.h"
 

@@ -11,7 +11,7 @@
 
 namespace chart {
 
-inline constexpr Color kBarColor = 0x969696;
+inline constexpr TColor kBarColor = 0x969696;
 inline constexpr const char* kLabelFontFace = "ＭＳ ゴシック";
 
 // Paints the whole Wi x Hi surface white; leaves pen and brush white.

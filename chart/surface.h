@@ -3,25 +3,21 @@
 // with its drawing state (pen, brush, font, current position) kept by the surface
 // between calls. The platform's TCanvas is the real one; tests record the calls.
 
-#include <cstdint>
 #include <string>
 
-namespace chart {
+#include "chart/color.h"
 
-// A 24-bit RGB colour held as $00BBGGRR.
-using Color = std::uint32_t;
-inline constexpr Color clBlack = 0x000000;
-inline constexpr Color clWhite = 0xFFFFFF;
+namespace chart {
 
 class Surface {
  public:
   virtual ~Surface() = default;
 
   // Solid pen; width in pixels.
-  virtual void SetPenColor(Color color) = 0;
+  virtual void SetPenColor(TColor color) = 0;
   virtual void SetPenWidth(int width) = 0;
   // Solid brush.
-  virtual void SetBrushColor(Color color) = 0;
+  virtual void SetBrushColor(TColor color) = 0;
   // Positive: height of the character cell in pixels; negative: character (em) height;
   // 0: the font system's default size.
   virtual void SetFontHeight(int height) = 0;

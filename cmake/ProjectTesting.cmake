@@ -1,10 +1,34 @@
-find_package(GTest REQUIRED)
-include(GoogleTest)
-
 # add_project_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...] [NO_MAIN])
 # One test executable, each TEST registered with CTest. It is linked with gmock_main,
-# unless NO_MAIN says that its sources or libraries bring their own main().
+# unless NO_MAIN says that its sources or libraries bring their own main(). Without
+# BINOMIAL_TESTS it does nothing, and GoogleTest is not looked for.
+if(BINOMIAL_TESTS)
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    # Cross-built for Windows: GoogleTest from Debian's source package, built with the
+    # same cross compiler, since the host's libraries are of no use to the target.
+    set(BINOMIAL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+    if(NOT EXISTS ${BINOMIAL_GOOGLETEST_SOURCE}/CMakeLists.txt)
+      message(FATAL_ERROR "No GoogleTest sources at ${BINOMIAL_GOOGLETEST_SOURCE} (Debian package googletest)")
+    endif()
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    add_subdirectory(${BINOMIAL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # The same target names as find_package(GTest) gives on the host.
+    foreach(gtest_library IN ITEMS gtest gtest_main gmock gmock_main)
+      if(NOT TARGET GTest::${gtest_library})
+        add_library(GTest::${gtest_library} ALIAS ${gtest_library})
+      endif()
+    endforeach()
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+  include(GoogleTest)
+endif()
+
 function(add_project_test name)
+  if(NOT BINOMIAL_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
@@ -12,5 +36,14 @@ function(add_project_test name)
     target_link_libraries(${name} PRIVATE GTest::gmock_main)
   endif()
   project_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    # One self-contained console exe: Wine finds no mingw runtime DLLs beside it.
+    target_link_options(${name} PRIVATE -static)
+    # The exe can only be listed under the emulator (Wine), and the build has no Wine
+    # prefix: the tests are discovered when CTest runs them.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  endif()
 endfunction()

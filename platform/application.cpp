@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <cstdio>
 #include <new>
 #include <stdexcept>
 
@@ -40,12 +41,15 @@ void TApplication::Run() {
   if (main_form_ == nullptr || terminated_) return;
   main_form_->Show();
   // A main form closed while being shown has already ended the application.
-  if (!terminated_) peer_->Run();
+  if (terminated_) return;
+  running_ = true;
+  peer_->Run();
+  running_ = false;
 }
 
 void TApplication::Terminate() {
   terminated_ = true;
-  if (peer_) peer_->Quit();
+  if (peer_ && running_) peer_->Quit();
 }
 
 void TApplication::HandleEvent(const std::function<void()>& handler) noexcept {
@@ -55,6 +59,20 @@ void TApplication::HandleEvent(const std::function<void()>& handler) noexcept {
     ShowException(error);
   } catch (...) {
     ShowException(std::runtime_error("Unknown error"));
+  }
+}
+
+void DispatchEvent(const std::function<void()>& handler) noexcept {
+  if (Application != nullptr) {
+    Application->HandleEvent(handler);
+    return;
+  }
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", MessageOf(error).c_str());
+  } catch (...) {
+    std::fputs("Unknown error\n", stderr);
   }
 }
 

@@ -58,10 +58,18 @@ class TApplication : public TComponent {
   std::unique_ptr<peer::Application> peer_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;
+  // Inside Run()'s event loop; quitting outside it would stop event loops started later.
+  bool running_ = false;
   std::string title_;
 };
 
 // The application object of the running program; null when there is none.
 extern TApplication* Application;
+
+// Every call from the window system into the layer (a click, a close, a paint, a key)
+// goes through here: an error that escapes it stops at this boundary and is shown in
+// the error dialog, never unwinding into the window system. Without an application
+// object there is no dialog to show it in, and the error is written to stderr.
+void DispatchEvent(const std::function<void()>& handler) noexcept;
 
 }  // namespace platform

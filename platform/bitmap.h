@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 #include "platform/component.h"
 #include "platform/peers.h"
-#include "platform/raster.h"
+#include "canvas/raster.h"
 
 namespace platform {
 

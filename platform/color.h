@@ -1,16 +1,17 @@
 #pragma once
-// Colours of windows and controls: a 24-bit RGB value held as $00BBGGRR, or a
-// system colour, which the window system resolves from its current palette.
+// Colours of windows and controls: the program's colour type, whose top bit marks a
+// system colour; the low byte then names which one.
 
 #include <cstdint>
 
-#include "chart/surface.h"
+#include "chart/color.h"
 
 namespace platform {
 
-using TColor = std::uint32_t;
+using chart::TColor;
+using chart::clBlack;
+using chart::clWhite;
 
-// The top bit marks a system colour; the low byte names which one.
 inline constexpr TColor kSystemColorFlag = 0x80000000u;
 enum class SystemColor : std::uint8_t { ButtonFace = 1, WindowText = 2 };
 
@@ -20,7 +21,5 @@ inline constexpr SystemColor SystemColorOf(TColor color) { return static_cast<Sy
 
 inline constexpr TColor clBtnFace = SystemTColor(SystemColor::ButtonFace);
 inline constexpr TColor clWindowText = SystemTColor(SystemColor::WindowText);
-inline constexpr TColor clBlack = chart::clBlack;
-inline constexpr TColor clWhite = chart::clWhite;
 
 }  // namespace platform

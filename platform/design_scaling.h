@@ -5,7 +5,7 @@
 // the ratio of the text height the scaled font really has to the text height the
 // designed font had. The arithmetic lives here, free of any window system.
 
-#include "platform/raster.h"
+#include "canvas/raster.h"
 
 namespace platform {
 

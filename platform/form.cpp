@@ -7,8 +7,8 @@
 
 namespace platform {
 
-TForm::TForm(TComponent* owner)
-    : TComponent(owner), peer_(peer::NewForm([this] { Closed(); })) {
+TForm::TForm(TComponent* owner, const std::string& class_name)
+    : TComponent(owner), peer_(peer::NewForm(class_name, [this] { DispatchEvent([this] { Closed(); }); })) {
   peer_->SetColor(color_);
 }
 

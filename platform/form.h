@@ -12,7 +12,7 @@
 #include "platform/component.h"
 #include "platform/design_scaling.h"
 #include "platform/peers.h"
-#include "platform/raster.h"
+#include "canvas/raster.h"
 
 namespace platform {
 
@@ -20,7 +20,9 @@ class TWinControl;
 
 class TForm : public TComponent {
  public:
-  explicit TForm(TComponent* owner);
+  // class_name is the window class of the form's window, where the window system has
+  // such classes: the form class's own name ("TForm1").
+  explicit TForm(TComponent* owner, const std::string& class_name = "TForm");
   ~TForm() override;
 
   std::string Caption() const;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/color.h"
-#include "platform/raster.h"
+#include "canvas/raster.h"
 
 namespace platform {
 
@@ -46,6 +46,7 @@ class Application {
   virtual std::string ExecutablePath() const = 0;
   // Dispatches events until Quit().
   virtual void Run() = 0;
+  // Ends the loop of Run(); the application calls it only while Run() dispatches.
   virtual void Quit() = 0;
   // Modal box with the stop icon and one OK button, owned by the active window;
   // returns when the user has closed it.
@@ -125,11 +126,15 @@ class Form {
 };
 
 std::unique_ptr<Application> NewApplication();
+// The decimal separator of the user's regional settings (UTF-8), or "" when unreadable.
+std::string UserDecimalSeparator();
 // The resolution of the screen the windows open on, in pixels per inch. Window
 // positions, sizes and font heights are all in that screen's own pixels.
 int ScreenPixelsPerInch();
-// on_close runs when the window has been closed, by Close() or by the user.
-std::unique_ptr<Form> NewForm(std::function<void()> on_close);
+// class_name names the window's class (the form's class, "TForm1") where the window
+// system has window classes. on_close runs when the window has been closed, by Close()
+// or by the user.
+std::unique_ptr<Form> NewForm(const std::string& class_name, std::function<void()> on_close);
 std::unique_ptr<Label> NewLabel(Form& parent);
 std::unique_ptr<Edit> NewEdit(Form& parent);
 std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click);

@@ -42,7 +42,7 @@ void TEdit::SetText(const std::string& text) { peer_->SetText(text); }
 
 TButton::TButton(TForm* parent)
     : TWinControl(parent),
-      peer_(peer::NewButton(parent->Peer(), [this] { Application->HandleEvent([this] { Click(); }); })) {}
+      peer_(peer::NewButton(parent->Peer(), [this] { DispatchEvent([this] { Click(); }); })) {}
 
 TButton::~TButton() = default;
 

@@ -13,7 +13,7 @@
 #include <typeinfo>
 
 #include "binomial/binomial.h"
-#include "binomial/reference_table.h"
+#include "binomial/tests/reference_table.h"
 #include "binomial/tests/expectations.h"
 
 namespace {

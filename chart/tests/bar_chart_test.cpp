@@ -21,8 +21,8 @@ using ::testing::ThrowsMessage;
 
 // The expected calls, spelled like the surface's operations.
 Operation PenWidth(int width) { return {"SetPenWidth", {width}, ""}; }
-Operation PenColor(chart::Color color) { return {"SetPenColor", {static_cast<int>(color)}, ""}; }
-Operation BrushColor(chart::Color color) { return {"SetBrushColor", {static_cast<int>(color)}, ""}; }
+Operation PenColor(chart::TColor color) { return {"SetPenColor", {static_cast<int>(color)}, ""}; }
+Operation BrushColor(chart::TColor color) { return {"SetBrushColor", {static_cast<int>(color)}, ""}; }
 Operation FontHeight(int height) { return {"SetFontHeight", {height}, ""}; }
 Operation FontName(const std::string& face) { return {"SetFontName", {}, face}; }
 Operation MoveTo(int x, int y) { return {"MoveTo", {x, y}, ""}; }
@@ -31,7 +31,7 @@ Operation Rectangle(int x1, int y1, int x2, int y2) { return {"Rectangle", {x1, 
 Operation TextOut(int x, int y, const std::string& s) { return {"TextOut", {x, y}, s}; }
 Operation TextWidth(const std::string& s) { return {"TextWidth", {}, s}; }
 
-constexpr chart::Color kGrey = 0x969696;
+constexpr chart::TColor kGrey = 0x969696;
 constexpr const char* kGothic = "ＭＳ ゴシック";
 
 // The operations from the start of the bars on: pen, brush, then one rectangle a bar.

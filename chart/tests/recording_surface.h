@@ -33,9 +33,9 @@ class RecordingSurface : public Surface {
 
   const std::vector<Operation>& Operations() const { return operations_; }
 
-  void SetPenColor(Color color) override { Record("SetPenColor", {static_cast<int>(color)}); }
+  void SetPenColor(TColor color) override { Record("SetPenColor", {static_cast<int>(color)}); }
   void SetPenWidth(int width) override { Record("SetPenWidth", {width}); }
-  void SetBrushColor(Color color) override { Record("SetBrushColor", {static_cast<int>(color)}); }
+  void SetBrushColor(TColor color) override { Record("SetBrushColor", {static_cast<int>(color)}); }
   void SetFontHeight(int height) override { Record("SetFontHeight", {height}); }
   void SetFontName(const std::string& face) override { Record("SetFontName", {}, face); }
   void MoveTo(int x, int y) override { Record("MoveTo", {x, y}); }

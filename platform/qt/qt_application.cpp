@@ -26,17 +26,9 @@ class QtApplication final : public Application {
 
   std::string ExecutablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
 
-  void Run() override {
-    running_ = true;
-    QApplication::exec();
-    running_ = false;
-  }
+  void Run() override { QApplication::exec(); }
 
-  // Outside exec() QCoreApplication::exit() would stop every event loop started later
-  // (a modal box, the wait for a window state) until the next exec().
-  void Quit() override {
-    if (running_) QCoreApplication::exit(0);
-  }
+  void Quit() override { QCoreApplication::exit(0); }
 
   void ShowErrorBox(const std::string& title, const std::string& text) override {
     const QPointer<QWidget> owner = QApplication::activeWindow();
@@ -52,7 +44,6 @@ class QtApplication final : public Application {
 
  private:
   std::unique_ptr<QApplication> owned_;
-  bool running_ = false;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QPalette>
 
 #include "platform/color.h"
-#include "platform/raster.h"
+#include "canvas/raster.h"
 
 namespace platform::qt {
 
@@ -20,7 +20,7 @@ void InstallFontSubstitutions();
 QFont ToQFont(const FontSpec& wanted);
 
 // An RGB colour held as $00BBGGRR.
-QRgb ToQRgb(chart::Color color);
+QRgb ToQRgb(chart::TColor color);
 
 // A system colour from palette, an RGB colour as it stands.
 QColor ToQColor(TColor color, const QPalette& palette);

@@ -113,7 +113,7 @@ void QtForm::Update() { widget_->repaint(); }
 
 namespace platform::peer {
 
-std::unique_ptr<Form> NewForm(std::function<void()> on_close) {
+std::unique_ptr<Form> NewForm(const std::string& /*class_name*/, std::function<void()> on_close) {
   return std::make_unique<qt::QtForm>(std::move(on_close));
 }
 

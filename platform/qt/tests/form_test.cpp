@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/tests/layer_fixture.h"
+#include "platform/qt/tests/layer_fixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/std_controls.h"
-#include "platform/tests/layer_fixture.h"
-#include "platform/tests/message_box_closer.h"
+#include "platform/qt/tests/layer_fixture.h"
+#include "platform/qt/tests/message_box_closer.h"
 #include "rtl/errors.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/widget_access.h"
+#include "platform/qt/tests/widget_access.h"
 
 #include "platform/qt/widget_peer.h"
 

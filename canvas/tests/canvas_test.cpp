@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/memory_raster.h"
+#include "canvas/tests/memory_raster.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ constexpr int kWidth = 12;
 constexpr int kHeight = 10;
 
 // One character a colour, for pictures of the whole raster.
-constexpr chart::Color kBackground = 0xC0C0C0;  // '.'
-constexpr chart::Color kPen = 0x0000FF;         // '#'
-constexpr chart::Color kBrush = 0x00FF00;       // 'o'
+constexpr chart::TColor kBackground = 0xC0C0C0;  // '.'
+constexpr chart::TColor kPen = 0x0000FF;         // '#'
+constexpr chart::TColor kBrush = 0x00FF00;       // 'o'
 // 'w' white, 't' black (the text colour)
 
-char Symbol(chart::Color color) {
+char Symbol(chart::TColor color) {
   switch (color) {
     case kBackground: return '.';
     case kPen: return '#';

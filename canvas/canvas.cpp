@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +12,10 @@ namespace platform {
 namespace {
 
 using Coord = std::int64_t;  // wide enough for any sum of two pixel coordinates
-__extension__ typedef __int128 WideCoord;  // for the product of two such sums
 
 // Fills [left, right) x [top, bottom) after clamping to the raster, so that spans far
 // outside it neither overflow int nor cost anything.
-void Fill(Raster& raster, Coord left, Coord top, Coord right, Coord bottom, chart::Color color) {
+void Fill(Raster& raster, Coord left, Coord top, Coord right, Coord bottom, chart::TColor color) {
   const auto clamp = [](Coord value, Coord limit) { return static_cast<int>(std::clamp<Coord>(value, 0, limit)); };
   const Coord width = raster.Width();
   const Coord height = raster.Height();
@@ -27,11 +26,56 @@ void Fill(Raster& raster, Coord left, Coord top, Coord right, Coord bottom, char
   if (l < r && t < b) raster.FillRect(l, t, r, b, color);
 }
 
-// floor(numerator / denominator) for denominator > 0.
-Coord FloorDivide(WideCoord numerator, WideCoord denominator) {
-  WideCoord quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return static_cast<Coord>(quotient);
+// floor(value / divisor) for divisor > 0.
+Coord FloorDivide(Coord value, Coord divisor) {
+  Coord quotient = value / divisor;
+  if (value % divisor != 0 && value < 0) --quotient;
+  return quotient;
+}
+
+// The nearest integer to factor * step / steps, a half going up: floor((2 * factor *
+// step + steps) / (2 * steps)), for 0 <= factor <= steps, |step| <= steps < 2^34. The
+// product of two coordinate differences can pass 64 bits, and not every target has a
+// wider integer, so the exact quotient is taken in two parts: factor * step =
+// factor * (whole * steps + rest) with rest < steps, and the part with rest, which may
+// still pass 64 bits, is divided bit by bit on a 128-bit pair only when it does.
+Coord NearestMinor(Coord factor, Coord step, Coord steps) {
+  // step = whole * steps + rest with 0 <= rest < steps; whole is -1, 0 or 1.
+  const Coord whole = FloorDivide(step, steps);
+  const Coord rest = step - whole * steps;
+  // Now floor((2 * factor * rest + steps) / (2 * steps)) with everything non-negative.
+  const auto a = static_cast<std::uint64_t>(factor);
+  const auto b = static_cast<std::uint64_t>(rest);
+  const auto divisor = 2 * static_cast<std::uint64_t>(steps);
+  constexpr std::uint64_t kSmall = std::uint64_t{1} << 30;
+  if (a < kSmall || b < kSmall) {
+    // One factor below 2^30 and the other below 2^34: the product stays below 2^64.
+    return factor * whole + static_cast<Coord>((2 * a * b + static_cast<std::uint64_t>(steps)) / divisor);
+  }
+  // 2 * a * b + steps as high:low, from 32-bit halves.
+  const std::uint64_t mask = 0xFFFFFFFFu;
+  const std::uint64_t low_low = (a & mask) * (b & mask);
+  const std::uint64_t middle = (a >> 32) * (b & mask) + (a & mask) * (b >> 32) + (low_low >> 32);
+  std::uint64_t high = (a >> 32) * (b >> 32) + (middle >> 32);
+  std::uint64_t low = (middle << 32) | (low_low & mask);
+  high = (high << 1) | (low >> 63);
+  low <<= 1;
+  const std::uint64_t before = low;
+  low += static_cast<std::uint64_t>(steps);
+  if (low < before) ++high;
+  // Long division, one bit at a time; the quotient fits 64 bits since a, b < 2^34.
+  std::uint64_t remainder = 0;
+  std::uint64_t quotient = 0;
+  for (int bit = 127; bit >= 0; --bit) {
+    const std::uint64_t next = bit >= 64 ? (high >> (bit - 64)) & 1u : (low >> bit) & 1u;
+    remainder = (remainder << 1) | next;
+    quotient <<= 1;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      quotient |= 1u;
+    }
+  }
+  return factor * whole + static_cast<Coord>(quotient);
 }
 
 Coord IntegerSqrt(Coord n) {
@@ -58,7 +102,7 @@ class LinePath {
     const Coord steps = Steps();
     if (steps == 0) return {from_.x, from_.y};
     const Coord major = i * Sign(x_major_ ? dx_ : dy_);
-    const Coord minor = FloorDivide(WideCoord{2} * i * (x_major_ ? dy_ : dx_) + steps, WideCoord{2} * steps);
+    const Coord minor = NearestMinor(i, x_major_ ? dy_ : dx_, steps);
     return x_major_ ? std::pair{from_.x + major, from_.y + minor} : std::pair{from_.x + minor, from_.y + major};
   }
 
@@ -119,9 +163,9 @@ class PenDisc {
 
 TCanvas::TCanvas(Raster& raster) : raster_(raster) {}
 
-void TCanvas::SetPenColor(chart::Color color) { pen_color_ = color; }
+void TCanvas::SetPenColor(chart::TColor color) { pen_color_ = color; }
 void TCanvas::SetPenWidth(int width) { pen_width_ = std::max(width, 1); }
-void TCanvas::SetBrushColor(chart::Color color) { brush_color_ = color; }
+void TCanvas::SetBrushColor(chart::TColor color) { brush_color_ = color; }
 void TCanvas::SetFontHeight(int height) { font_.height = height; }
 void TCanvas::SetFontName(const std::string& face) { font_.face = face; }
 

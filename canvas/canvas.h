@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chart/surface.h"
-#include "platform/raster.h"
+#include "canvas/raster.h"
 
 namespace platform {
 
@@ -21,7 +21,7 @@ struct Point {
 class TCanvas : public chart::Surface {
  public:
   // The system window-text colour (clWindowText): every font starts in it.
-  static constexpr chart::Color kWindowTextColor = chart::clBlack;
+  static constexpr chart::TColor kWindowTextColor = chart::clBlack;
   // A new canvas carries the window font: face "ＭＳ Ｐゴシック", character height 19.
   static constexpr const char* kDefaultFontFace = "ＭＳ Ｐゴシック";
   static constexpr int kDefaultFontHeight = -19;
@@ -33,10 +33,10 @@ class TCanvas : public chart::Surface {
   // control showing the bitmap can repaint.
   std::function<void()> OnChange;
 
-  void SetPenColor(chart::Color color) override;
+  void SetPenColor(chart::TColor color) override;
   // Widths below 1 draw as 1, as a zero-width pen does on the original platform.
   void SetPenWidth(int width) override;
-  void SetBrushColor(chart::Color color) override;
+  void SetBrushColor(chart::TColor color) override;
   void SetFontHeight(int height) override;
   void SetFontName(const std::string& face) override;
 
@@ -55,11 +55,11 @@ class TCanvas : public chart::Surface {
   void TextOut(int x, int y, const std::string& s) override;
   int TextWidth(const std::string& s) override;
 
-  chart::Color PenColor() const { return pen_color_; }
+  chart::TColor PenColor() const { return pen_color_; }
   int PenWidth() const { return pen_width_; }
-  chart::Color BrushColor() const { return brush_color_; }
+  chart::TColor BrushColor() const { return brush_color_; }
   const FontSpec& Font() const { return font_; }
-  chart::Color FontColor() const { return font_color_; }
+  chart::TColor FontColor() const { return font_color_; }
   Point PenPos() const { return pen_pos_; }
 
  private:
@@ -68,11 +68,11 @@ class TCanvas : public chart::Surface {
   void Changed();
 
   Raster& raster_;
-  chart::Color pen_color_ = chart::clBlack;
+  chart::TColor pen_color_ = chart::clBlack;
   int pen_width_ = 1;
-  chart::Color brush_color_ = chart::clWhite;
+  chart::TColor brush_color_ = chart::clWhite;
   FontSpec font_{kDefaultFontFace, kDefaultFontHeight};
-  chart::Color font_color_ = kWindowTextColor;
+  chart::TColor font_color_ = kWindowTextColor;
   Point pen_pos_;
 };
 

@@ -13,7 +13,7 @@
 
 #include "platform/image.h"
 #include "platform/std_controls.h"
-#include "platform/tests/layer_fixture.h"
+#include "platform/qt/tests/layer_fixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using platform::TLabel;
 using platform::TObject;
 using platform::qt::WidgetOf;
 
-constexpr chart::Color kRed = 0x0000FF;
+constexpr chart::TColor kRed = 0x0000FF;
 
 class ControlsTest : public platform::testing::LayerTest {};
 

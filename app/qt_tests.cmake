@@ -1,0 +1,50 @@
+# Tests of the program over the Qt backend.
+add_project_test(app_tests
+  SOURCES tests/main_form_test.cpp
+  LIBS app_form platform_qt_test_main
+  NO_MAIN
+  ENV QT_QPA_PLATFORM=offscreen)
+
+# The GO command end to end, on an offscreen 1920 x 1080 screen.
+add_project_test(app_go_handler_qt_tests
+  SOURCES tests/go_handler_test.cpp
+  LIBS app_form platform_qt_test_driver
+  NO_MAIN
+  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080.json)
+
+# Out of memory in a child process with a capped address space.
+add_project_test(app_out_of_memory_tests SOURCES tests/out_of_memory_test.cpp LIBS app_form platform_qt_testing)
+
+# The window and GO on the same screen at 144 dpi: the description is rescaled and the
+# chart drawn in device pixels.
+add_project_test(app_high_dpi_tests
+  SOURCES tests/high_dpi_test.cpp
+  LIBS app_form platform_qt_test_main
+  NO_MAIN
+  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080_144dpi.json)
+
+# The program itself, started without a display.
+add_project_test(app_startup_tests SOURCES tests/startup_test.cpp)
+if(TARGET app_startup_tests)
+  target_compile_definitions(app_startup_tests PRIVATE BINOMIAL_EXECUTABLE="$<TARGET_FILE:binomial_program>")
+  add_dependencies(app_startup_tests binomial_program)
+endif()
+
+# The program on a real X server with a window manager, where the tools are there.
+find_program(XVFB_PROGRAM Xvfb)
+find_program(OPENBOX_PROGRAM openbox)
+find_program(XDOTOOL_PROGRAM xdotool)
+find_program(XWININFO_PROGRAM xwininfo)
+find_program(XPROP_PROGRAM xprop)
+if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND XWININFO_PROGRAM AND XPROP_PROGRAM)
+  add_test(NAME app_x11_program
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_program_test.sh
+            $<TARGET_FILE:binomial_program>)
+  add_test(NAME app_x11_go
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_go_test.sh
+            $<TARGET_FILE:binomial_program>)
+  add_test(NAME app_x11_high_dpi
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_high_dpi_test.sh
+            $<TARGET_FILE:binomial_program>)
+  set_tests_properties(app_x11_program app_x11_go app_x11_high_dpi PROPERTIES TIMEOUT 90)
+endif()

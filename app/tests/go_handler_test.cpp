@@ -1,0 +1,255 @@
+// The GO command end to end through the backend's test driver, the same tests over
+// every backend: the picture in Image1 against the chart drawn independently on a
+// bitmap of the same size, the layout after the maximise, the typed texts, and every
+// error path through the error dialog.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "binomial/binomial.h"
+#include "chart/bar_chart.h"
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/testing/test_driver.h"
+#include "rtl/round.h"
+#include "rtl/text_to_number.h"
+
+namespace {
+
+using platform::Raster;
+using platform::testing::ShownDialog;
+
+constexpr chart::TColor kBarGrey = 0x969696;
+
+bool SamePixels(const Raster& a, const Raster& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
+bool AllWhite(const Raster& raster) {
+  for (int y = 0; y < raster.Height(); ++y)
+    for (int x = 0; x < raster.Width(); ++x)
+      if (raster.Pixel(x, y) != chart::clWhite) return false;
+  return true;
+}
+
+class GoHandlerTest : public ::testing::Test {
+ protected:
+  GoHandlerTest() : driver_(platform::testing::NewTestDriver()) {
+    rtl::DefaultFormatSettings().DecimalSeparator = ".";
+    application_.Initialize();
+    application_.CreateForm(Form1);
+    driver_->ShowForm(*Form1);
+  }
+
+  // Types the two texts and clicks GO as a user would.
+  void Go(const std::string& n_text, const std::string& p_text) {
+    Form1->NEdit->SetText(n_text);
+    Form1->PEdit->SetText(p_text);
+    driver_->Click(*Form1->GOButton);
+  }
+
+  const Raster& Picture() const { return Form1->Image1->Bitmap()->Pixels(); }
+  int PictureWidth() const { return Picture().Width(); }
+  int PictureHeight() const { return Picture().Height(); }
+
+  // The chart of B(N, p) drawn on a fresh bitmap of the picture's size, as the
+  // picture GO must leave.
+  std::unique_ptr<platform::TBitmap> Expected(std::int32_t N, rtl::extended p) const {
+    auto bitmap = std::make_unique<platform::TBitmap>(PictureWidth(), PictureHeight());
+    chart::ClearChart(bitmap->Canvas(), PictureWidth(), PictureHeight());
+    chart::DrawBarChart(bitmap->Canvas(), PictureWidth(), PictureHeight(), N,
+                        N >= 0 ? binomial::BinomialTable(N, p) : binomial::ProbabilityTable());
+    return bitmap;
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const ShownDialog& dialog : driver_->Dialogs()) texts.push_back(dialog.text);
+    return texts;
+  }
+
+  std::unique_ptr<platform::testing::TestDriver> driver_;
+  platform::TApplication application_;
+};
+
+TEST_F(GoHandlerTest, MaximisesBeforeTheLayoutAndLinesTheControlsUpAlongTheTop) {
+  const int normal_width = Form1->ClientWidth();
+  Go("5", "0.5");
+  EXPECT_EQ(Form1->WindowState(), platform::wsMaximized);
+  const int client_width = Form1->ClientWidth();
+  const int client_height = Form1->ClientHeight();
+  EXPECT_GT(client_width, normal_width);
+
+  const int n_label = Form1->NLabel->Width();
+  const int n_edit = Form1->NEdit->Width();
+  const int p_label = Form1->PLabel->Width();
+  const int p_edit = Form1->PEdit->Width();
+  struct Row {
+    const char* name;
+    platform::TControl* control;
+    int left;
+    int top;
+  };
+  const Row rows[] = {
+      {"NLabel", Form1->NLabel, 0, 0},
+      {"NEdit", Form1->NEdit, n_label, 0},
+      {"PLabel", Form1->PLabel, n_label + 2 * n_edit, 0},
+      {"PEdit", Form1->PEdit, n_label + 2 * n_edit + p_label, 0},
+      {"GOButton", Form1->GOButton, n_label + 2 * n_edit + p_label + 3 * p_edit, 0},
+      // Against the right edge of the maximised window, not of the normal one.
+      {"ExitButton", Form1->ExitButton, client_width - 75, 0},
+      {"Image1", Form1->Image1, 0, 25},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.control->Left(), row.left);
+    EXPECT_EQ(row.control->Top(), row.top);
+  }
+  // Widths other than the image's are kept; the image takes the rest of the client area.
+  EXPECT_EQ(n_edit, 57);
+  EXPECT_EQ(p_edit, 65);
+  EXPECT_EQ(Form1->Image1->Width(), client_width);
+  EXPECT_EQ(Form1->Image1->Height(), client_height - 25);
+  // The bitmap was made at the maximised image's size.
+  ASSERT_NE(Form1->Image1->Bitmap(), nullptr);
+  EXPECT_EQ(PictureWidth(), client_width);
+  EXPECT_EQ(PictureHeight(), client_height - 25);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(GoHandlerTest, DefaultTextsDrawTheSixBarChartAndASecondClickTheSamePicture) {
+  Go(Form1->NEdit->Text(), Form1->PEdit->Text());
+  const auto expected = Expected(5, 0.5L);
+  EXPECT_TRUE(SamePixels(Picture(), expected->Pixels()));
+
+  // Symmetric, with the two middle bars at full height: grey in the middle of slots
+  // 2 and 3 just below the bars' top, Hmax above the axis; white above them.
+  const int width = PictureWidth();
+  const int height = PictureHeight();
+  const int x0 = rtl::Round(width * 0.05L);
+  const int slot = rtl::Round(width * 0.9L) / 6;
+  const int y0 = rtl::Round(height * 0.9L);
+  const int top_of_full_bar = y0 - rtl::Round(height * 0.8L);
+  for (const int k : {2, 3}) {
+    const int centre = x0 + k * slot + slot / 2;
+    EXPECT_EQ(Picture().Pixel(centre, top_of_full_bar + 3), kBarGrey) << "bar " << k;
+    EXPECT_EQ(Picture().Pixel(centre, top_of_full_bar - 3), chart::clWhite) << "bar " << k;
+  }
+  EXPECT_EQ(Picture().Pixel(x0 + slot / 2, top_of_full_bar + 3), chart::clWhite);
+
+  Go(Form1->NEdit->Text(), Form1->PEdit->Text());
+  EXPECT_TRUE(SamePixels(Picture(), expected->Pixels()));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(GoHandlerTest, TheBitmapKeepsTheSizeOfTheFirstGo) {
+  Go("5", "0.5");
+  const int width = PictureWidth();
+  const int height = PictureHeight();
+  // Restored and GO again: maximised anew, the kept bitmap not resized.
+  Form1->SetWindowState(platform::wsNormal);
+  Go("5", "0.5");
+  EXPECT_EQ(PictureWidth(), width);
+  EXPECT_EQ(PictureHeight(), height);
+  EXPECT_TRUE(Messages().empty());
+}
+
+struct TypedCase {
+  const char* name;
+  const char* n_text;
+  const char* p_text;
+  const char* separator;
+  std::int32_t n;  // the chart drawn when accepted
+  rtl::extended p;
+  const char* message;  // the dialog's text when refused, else nullptr
+};
+
+class TypedTexts : public GoHandlerTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedTexts, AreConvertedOrRefusedWithTheirMessage) {
+  const TypedCase& c = GetParam();
+  rtl::DefaultFormatSettings().DecimalSeparator = c.separator;
+  Go(c.n_text, c.p_text);
+  if (c.message == nullptr) {
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(SamePixels(Picture(), Expected(c.n, c.p)->Pixels()));
+  } else {
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(AllWhite(Picture()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedTexts,
+    ::testing::Values(TypedCase{"NBehindTwoBlanks", "  7", "0.5", ".", 7, 0.5L, nullptr},
+                      TypedCase{"NFollowedByABlank", "7 ", "0.5", ".", 0, 0, "'7 ' は整数ではありません."},
+                      TypedCase{"EmptyN", "", "0.5", ".", 0, 0, "'' は整数ではありません."},
+                      TypedCase{"HexadecimalN", "$A", "0.5", ".", 10, 0.5L, nullptr},
+                      TypedCase{"PWithBlanksAround", "5", " 0.25 ", ".", 5, 0.25L, nullptr},
+                      TypedCase{"CommaUnderAPoint", "5", "0,25", ".", 0, 0, "'0,25' は浮動小数点数ではありません."},
+                      TypedCase{"CommaUnderAComma", "5", "0,25", ",", 5, 0.25L, nullptr},
+                      TypedCase{"BothBadNamesP", "x", "y", ".", 0, 0, "'y' は浮動小数点数ではありません."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct ErrorCase {
+  const char* name;
+  const char* n_text;
+  const char* p_text;
+  const char* message;
+};
+
+class ErrorPaths : public GoHandlerTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ErrorPaths, ShowTheirMessageLeaveTheChartWhiteAndTheNextGoDraws) {
+  const ErrorCase& c = GetParam();
+  Go(c.n_text, c.p_text);
+  ASSERT_EQ(driver_->Dialogs().size(), 1u);
+  EXPECT_EQ(driver_->Dialogs().front(), (ShownDialog{application_.Title(), c.message}));
+  EXPECT_TRUE(AllWhite(Picture()));
+  EXPECT_EQ(Form1->WindowState(), platform::wsMaximized);
+
+  // The next click works as if nothing had happened.
+  Go("5", "0.5");
+  EXPECT_EQ(driver_->Dialogs().size(), 1u);
+  EXPECT_TRUE(SamePixels(Picture(), Expected(5, 0.5L)->Pixels()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorPaths,
+    ::testing::Values(ErrorCase{"PNotANumber", "5", "abc", "'abc' は浮動小数点数ではありません."},
+                      ErrorCase{"NNotAnInteger", "2.5", "0.5", "'2.5' は整数ではありません."},
+                      ErrorCase{"NBelowMinusOne", "-2", "0.5", "範囲チェックエラー."},
+                      ErrorCase{"PZero", "5", "0", "Invalid values for a and b."},
+                      ErrorCase{"POne", "5", "1", "Invalid values for a and b."},
+                      ErrorCase{"PNegative", "4", "-0.1", "Invalid value for a."},
+                      ErrorCase{"PAboveOne", "4", "1.5", "Invalid value for a."},
+                      ErrorCase{"CoefficientBeyondTheRange", "16379", "0.5", "浮動小数点数のオーバーフロー."},
+                      ErrorCase{"WrappingCount", "2147483647", "0.5", "範囲チェックエラー."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GoHandlerTest, NZeroDrawsOneFullBarLabelledZeroAtBothEnds) {
+  Go("0", "0.3");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(SamePixels(Picture(), Expected(0, 0.3L)->Pixels()));
+  const int y0 = rtl::Round(PictureHeight() * 0.9L);
+  EXPECT_EQ(Picture().Pixel(PictureWidth() / 2, y0 - 10), kBarGrey);
+}
+
+TEST_F(GoHandlerTest, NMinusOneDrawsTheAxisAndLabelsOnly) {
+  Go("-1", "0.5");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(SamePixels(Picture(), Expected(-1, 0.5L)->Pixels()));
+  const int y0 = rtl::Round(PictureHeight() * 0.9L);
+  EXPECT_EQ(Picture().Pixel(PictureWidth() / 2, y0), chart::clBlack);
+  for (int x = 0; x < PictureWidth(); x += 7) EXPECT_NE(Picture().Pixel(x, y0 - 10), kBarGrey);
+}
+
+}  // namespace

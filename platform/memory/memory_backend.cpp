@@ -1,0 +1,214 @@
+#include "platform/memory/memory_backend.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "canvas/tests/memory_raster.h"
+
+namespace platform::memory {
+
+World& TheWorld() {
+  static World world;
+  return world;
+}
+
+void ResetWorld() { TheWorld() = World(); }
+
+namespace {
+
+// Text metrics of the in-memory font: half the height per byte, the height tall.
+int LineHeight(const FontSpec& font) { return font.height == 0 ? 8 : std::abs(font.height); }
+int Advance(const FontSpec& font) { return std::max(LineHeight(font) / 2, 1); }
+
+class MemoryForm;
+MemoryForm* active_form = nullptr;
+
+class MemoryApplication final : public peer::Application {
+ public:
+  std::string ExecutablePath() const override { return TheWorld().executable_path; }
+  void Run() override;
+  void Quit() override {
+    ++TheWorld().quit_calls;
+    TheWorld().quit_requested = true;
+  }
+  void ShowErrorBox(const std::string& title, const std::string& text) override;
+};
+
+class MemoryForm final : public peer::Form {
+ public:
+  explicit MemoryForm(std::function<void()> on_close) : on_close_(std::move(on_close)) {}
+  ~MemoryForm() override {
+    if (active_form == this) active_form = nullptr;
+  }
+
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  std::string Caption() const override { return caption_; }
+  void SetOuterPosition(int left, int top) override { position_ = {left, top}; }
+  peer::Position OuterPosition() const override { return position_; }
+  void SetClientSize(int width, int height) override { client_ = {width, height}; }
+  peer::Extent ClientSize() const override { return client_; }
+  void SetColor(TColor color) override { color_ = color; }
+  void SetFont(const FontSpec& font) override { font_ = font; }
+  int TextHeight() const override { return LineHeight(font_); }
+
+  // Maximising happens at once: no window manager to wait for.
+  void SetWindowState(TWindowState state) override {
+    if (state == state_) return;
+    state_ = state;
+    if (state == wsMaximized) {
+      restored_ = {position_, client_};
+      position_ = {0, 0};
+      client_ = {TheWorld().screen_width, TheWorld().screen_height};
+    } else {
+      position_ = restored_.first;
+      client_ = restored_.second;
+    }
+  }
+  TWindowState WindowState() const override { return state_; }
+  void SetTabOrder(const std::vector<peer::WinControl*>& order) override { tab_order_ = order; }
+  void Show() override {
+    visible_ = true;
+    active_form = this;
+  }
+  bool Visible() const override { return visible_; }
+  void Close() override {
+    if (!visible_) return;
+    visible_ = false;
+    if (active_form == this) active_form = nullptr;
+    if (on_close_) on_close_();
+  }
+  void Update() override { TheWorld().paints.push_back(caption_); }
+
+  const FontSpec& Font() const { return font_; }
+
+ private:
+  std::function<void()> on_close_;
+  std::string caption_;
+  peer::Position position_;
+  peer::Extent client_;
+  TColor color_ = 0;
+  FontSpec font_;
+  TWindowState state_ = wsNormal;
+  std::pair<peer::Position, peer::Extent> restored_;
+  std::vector<peer::WinControl*> tab_order_;
+  bool visible_ = false;
+};
+
+void MemoryApplication::Run() {
+  World& world = TheWorld();
+  while (!world.quit_requested && !world.pending.empty()) {
+    auto event = std::move(world.pending.front());
+    world.pending.erase(world.pending.begin());
+    event();
+  }
+  world.quit_requested = false;
+}
+
+void MemoryApplication::ShowErrorBox(const std::string& title, const std::string& text) {
+  TheWorld().error_boxes.push_back({title, text, active_form != nullptr ? active_form->Caption() : ""});
+}
+
+peer::WinControl* focused = nullptr;
+
+template <class Interface>
+class MemoryControl : public Interface {
+ public:
+  explicit MemoryControl(peer::Form& parent) : parent_(dynamic_cast<MemoryForm&>(parent)) {}
+  void SetBounds(const peer::Bounds& bounds) override { bounds_ = bounds; }
+  peer::Bounds GetBounds() const override { return bounds_; }
+  void Update() override { TheWorld().paints.push_back("control"); }
+
+ protected:
+  const MemoryForm& Parent() const { return parent_; }
+
+ private:
+  MemoryForm& parent_;
+  peer::Bounds bounds_;
+};
+
+template <class Interface>
+class MemoryWinControl : public MemoryControl<Interface> {
+ public:
+  using MemoryControl<Interface>::MemoryControl;
+  ~MemoryWinControl() override {
+    if (focused == this) focused = nullptr;
+  }
+  void SetFocus() override { focused = this; }
+  bool Focused() const override { return focused == this; }
+};
+
+class MemoryLabel final : public MemoryControl<peer::Label> {
+ public:
+  using MemoryControl::MemoryControl;
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  peer::Extent TextExtent(const std::string& text) const override {
+    const FontSpec& font = Parent().Font();
+    return {static_cast<int>(text.size()) * Advance(font), LineHeight(font)};
+  }
+
+ private:
+  std::string caption_;
+};
+
+class MemoryEdit final : public MemoryWinControl<peer::Edit> {
+ public:
+  using MemoryWinControl::MemoryWinControl;
+  void SetText(const std::string& text) override { text_ = text; }
+  std::string Text() const override { return text_; }
+
+ private:
+  std::string text_;
+};
+
+class MemoryButton final : public MemoryWinControl<peer::Button>, public ClickablePeer {
+ public:
+  MemoryButton(peer::Form& parent, std::function<void()> on_click)
+      : MemoryWinControl(parent), on_click_(std::move(on_click)) {}
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  std::string Caption() const override { return caption_; }
+  // A click takes the focus, as a pressed button does.
+  void ClickByUser() override {
+    SetFocus();
+    if (on_click_) on_click_();
+  }
+
+ private:
+  std::function<void()> on_click_;
+  std::string caption_;
+};
+
+class MemoryImage final : public MemoryControl<peer::Image> {
+ public:
+  using MemoryControl::MemoryControl;
+  void SetPicture(const Raster* picture) override { picture_ = picture; }
+  void Invalidate() override {}
+
+ private:
+  const Raster* picture_ = nullptr;
+};
+
+}  // namespace
+
+}  // namespace platform::memory
+
+namespace platform::peer {
+
+std::unique_ptr<Application> NewApplication() { return std::make_unique<memory::MemoryApplication>(); }
+std::string UserDecimalSeparator() { return memory::TheWorld().decimal_separator; }
+int ScreenPixelsPerInch() { return memory::TheWorld().pixels_per_inch; }
+std::unique_ptr<Form> NewForm(const std::string& /*class_name*/, std::function<void()> on_close) {
+  return std::make_unique<memory::MemoryForm>(std::move(on_close));
+}
+std::unique_ptr<Label> NewLabel(Form& parent) { return std::make_unique<memory::MemoryLabel>(parent); }
+std::unique_ptr<Edit> NewEdit(Form& parent) { return std::make_unique<memory::MemoryEdit>(parent); }
+std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) {
+  return std::make_unique<memory::MemoryButton>(parent, std::move(on_click));
+}
+std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<memory::MemoryImage>(parent); }
+std::unique_ptr<Raster> NewRaster(int width, int height) {
+  return std::make_unique<testing::MemoryRaster>(width, height, chart::clWhite);
+}
+
+}  // namespace platform::peer

@@ -1,0 +1,43 @@
+#pragma once
+// What a test does to the program through its backend, whichever backend that is: show
+// a form, click a button as a user does, turn the event loop, and read the error
+// dialogs shown. Each backend's test support defines NewTestDriver(); the same tests
+// then run over every backend.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/std_controls.h"
+
+namespace platform::testing {
+
+// An error dialog as the user saw it.
+struct ShownDialog {
+  std::string title;
+  std::string text;
+  bool operator==(const ShownDialog&) const = default;
+};
+
+class TestDriver {
+ public:
+  virtual ~TestDriver() = default;
+
+  // Shows the form and returns once the window system has it on the screen.
+  virtual void ShowForm(TForm& form) = 0;
+  // Clicks the button as a user does, through the window system where there is one;
+  // returns when the click's handler has run. Every error dialog it raises is answered
+  // with OK, as soon as it is up, and recorded.
+  virtual void Click(TButton& button) = 0;
+  // Turns the event loop until nothing is pending.
+  virtual void ProcessEvents() = 0;
+  // The error dialogs answered so far, oldest first.
+  virtual std::vector<ShownDialog> Dialogs() const = 0;
+};
+
+// The driver of the backend the test program is linked with. There is one at a time;
+// make it before the application object.
+std::unique_ptr<TestDriver> NewTestDriver();
+
+}  // namespace platform::testing
