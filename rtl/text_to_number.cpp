@@ -1,12 +1,9 @@
 #include "rtl/text_to_number.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string_view>
 
+#include "rtl/decimal_to_extended.h"
 #include "rtl/errors.h"
 
 namespace rtl {
@@ -55,39 +52,21 @@ class Scanner {
   std::size_t pos_ = 0;
 };
 
-locale_t CLocale() {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c_locale;
-}
-
-// The parts of a decimal number in the accepted form, or false.
-bool ScanDecimal(std::string_view text, const std::string& separator, std::string& c_text) {
+// Fills in the parts of a decimal number in the accepted form, or returns false.
+bool ScanDecimal(std::string_view text, std::string_view separator, DecimalNumber& number) {
   Scanner in(text);
   in.SkipBlanks();
-  const char sign = in.AcceptSign();
-  const std::string_view whole = in.Digits();
-  std::string_view fraction;
-  if (in.Accept(separator)) fraction = in.Digits();
-  if (whole.empty() && fraction.empty()) return false;  // at least one digit: "." alone is no number
-  std::string exponent;
+  number.negative = in.AcceptSign() == '-';
+  number.whole = in.Digits();
+  if (in.Accept(separator)) number.fraction = in.Digits();
+  if (number.whole.empty() && number.fraction.empty()) return false;  // at least one digit: "." alone is no number
   if (in.Accept("E") || in.Accept("e")) {
-    const char exponent_sign = in.AcceptSign();
-    const std::string_view exponent_digits = in.Digits();
-    if (exponent_digits.empty()) return false;
-    exponent = "e";
-    if (exponent_sign) exponent += exponent_sign;
-    exponent += exponent_digits;
+    number.exponent_negative = in.AcceptSign() == '-';
+    number.exponent = in.Digits();
+    if (number.exponent.empty()) return false;
   }
   in.SkipBlanks();
-  if (!in.AtEnd()) return false;
-
-  c_text.clear();
-  if (sign) c_text += sign;
-  c_text += whole.empty() ? std::string_view("0") : whole;
-  c_text += '.';
-  c_text += fraction;
-  c_text += exponent;
-  return true;
+  return in.AtEnd();
 }
 
 }  // namespace
@@ -97,21 +76,12 @@ FormatSettings& DefaultFormatSettings() {
   return settings;
 }
 
-void ReadLocaleFormatSettings() {
-  const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
-  if (user == locale_t{}) return;
-  const char* radix = nl_langinfo_l(RADIXCHAR, user);
-  if (radix != nullptr && *radix != '\0') DefaultFormatSettings().DecimalSeparator = radix;
-  freelocale(user);
-}
-
 extended StrToFloat(const std::string& text, const FormatSettings& settings) {
-  std::string c_text;
-  if (!ScanDecimal(text, settings.DecimalSeparator, c_text)) RaiseNotAFloat(text);
-  // glibc's strtold rounds correctly to nearest; the C locale makes its separator ".".
-  const extended value = strtold_l(c_text.c_str(), nullptr, CLocale());
-  if (std::isinf(value)) RaiseNotAFloat(text);  // beyond the extended range; underflow is fine
-  return value;
+  DecimalNumber number;
+  if (!ScanDecimal(text, settings.DecimalSeparator, number)) RaiseNotAFloat(text);
+  const std::optional<extended> value = DecimalToExtended(number);
+  if (!value) RaiseNotAFloat(text);  // beyond the extended range; underflow is fine
+  return *value;
 }
 
 extended StrToFloat(const std::string& text) { return StrToFloat(text, DefaultFormatSettings()); }

@@ -12,12 +12,8 @@ struct FormatSettings {
   std::string DecimalSeparator = ".";
 };
 
-// The settings in force; read from the user's locale by ReadLocaleFormatSettings().
+// The settings in force: "." until the program stores the user's locale settings here.
 FormatSettings& DefaultFormatSettings();
-
-// Reads the user's locale (LC_ALL, LC_NUMERIC, LANG) into DefaultFormatSettings(),
-// without changing the process's C locale. An unreadable locale leaves ".".
-void ReadLocaleFormatSettings();
 
 // Blanks, an optional sign, digits with an optional fraction after the decimal
 // separator, an optional exponent (E or e, optional sign, digits), blanks; nothing

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "test_support/row_name.h"
+
 namespace {
 
 struct IntToStrCase {
@@ -22,6 +24,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IntToStrCase{"Five", 5, "5"}, IntToStrCase{"NoGrouping", 16378, "16378"},
                       IntToStrCase{"Largest", std::numeric_limits<std::int32_t>::max(), "2147483647"},
                       IntToStrCase{"Smallest", std::numeric_limits<std::int32_t>::min(), "-2147483648"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rtl/errors.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"JustBelowHalf", 2.5L - 0x1p-62L, 2},
                       RoundCase{"Largest", 2147483647.0L, 2147483647},
                       RoundCase{"Smallest", -2147483648.0L, -2147483647 - 1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 TEST(Round, OutsideTheIntegerRangeIsAnInvalidOperation) {
   EXPECT_THROW(rtl::Round(2147483647.5L + 1), rtl::EInvalidOp);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "rtl/errors.h"
 
@@ -71,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"TrailingGarbage", "0.5x", &kPoint}, BadText{"ExponentWithoutDigits", "1e", &kPoint},
                       BadText{"BlankAfterSign", "- 1", &kPoint}, BadText{"TwoSigns", "+-1", &kPoint},
                       BadText{"Overflow", "1e4933", &kPoint}, BadText{"Infinity", "inf", &kPoint},
+                      // Half a step above the largest finite value already rounds beyond it.
+                      BadText{"JustAboveTheTieAboveTheLargest", "1.189731495357231765053511589830e4932", &kPoint},
+                      BadText{"HugeExponent", "1e99999999999999999999", &kPoint},
                       BadText{"NotANumber", "nan", &kPoint}, BadText{"Hexadecimal", "0x1p3", &kPoint},
                       BadText{"Tab", "\t1", &kPoint}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -116,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"BadHexDigit", "$G", nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(LocaleSettings, DecimalSeparatorComesFromTheUserLocale) {
-  // The C locale, which every machine has, uses a point.
-  setenv("LC_ALL", "C", 1);
-  rtl::DefaultFormatSettings().DecimalSeparator = ",";
-  rtl::ReadLocaleFormatSettings();
+TEST(DefaultFormatSettings, GiveTheSeparatorOfTheOneArgumentForm) {
   EXPECT_EQ(rtl::DefaultFormatSettings().DecimalSeparator, ".");
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  EXPECT_EQ(rtl::StrToFloat("0,25"), 0.25L);
+  EXPECT_THROW(rtl::StrToFloat("0.25"), rtl::EConvertError);
+  rtl::DefaultFormatSettings().DecimalSeparator = ".";
   EXPECT_EQ(rtl::StrToFloat("0.25"), 0.25L);
 }
 

@@ -1,0 +1,212 @@
+#include "rtl/float_to_text.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "rtl/big_natural.h"
+#include "rtl/errors.h"
+#include "rtl/text_to_number.h"
+
+namespace rtl {
+namespace {
+
+// Twenty-one significant digits tell any two extended values apart (64 bits of
+// significand need ceil(1 + 64 log10 2) of them); one more decides the rounding.
+constexpr std::size_t kMaxDigits = 21;
+constexpr std::size_t kExpandedDigits = kMaxDigits + 1;
+
+// The first decimal digits of a positive value, exactly: value = 0.d1 d2 d3 ... × 10^(exponent + 1),
+// that is d1.d2 d3 ... × 10^exponent with d1 not zero.
+struct DigitExpansion {
+  std::array<int, kExpandedDigits> digits{};
+  int exponent = 0;
+  // Whether a non-zero digit follows the ones held.
+  bool more = false;
+};
+
+// The significand and binary exponent of a finite positive extended: value = significand × 2^exponent.
+void Decompose(extended value, std::uint64_t& significand, int& exponent) {
+  // Bytes 0-7 hold the significand with its explicit integer bit, bytes 8-9 the sign
+  // and the biased exponent (0 for subnormals, whose scale is that of exponent 1).
+  unsigned char bytes[sizeof(extended)];
+  std::memcpy(bytes, &value, sizeof value);
+  std::memcpy(&significand, bytes, sizeof significand);
+  std::uint16_t sign_and_exponent = 0;
+  std::memcpy(&sign_and_exponent, bytes + 8, sizeof sign_and_exponent);
+  const int biased = sign_and_exponent & 0x7FFF;
+  constexpr int kBias = 16383;
+  constexpr int kFractionBits = 63;
+  exponent = (biased == 0 ? 1 : biased) - kBias - kFractionBits;
+}
+
+void MultiplyByPowerOfTen(BigNatural& number, int power) {
+  number = number * BigNatural::PowerOfFive(static_cast<std::size_t>(power));
+  number.ShiftLeft(static_cast<std::size_t>(power));
+}
+
+DigitExpansion Expand(extended magnitude) {
+  std::uint64_t significand = 0;
+  int binary_exponent = 0;
+  Decompose(magnitude, significand, binary_exponent);
+
+  // magnitude = numerator / denominator exactly.
+  BigNatural numerator(significand);
+  BigNatural denominator(1);
+  if (binary_exponent > 0) numerator.ShiftLeft(static_cast<std::size_t>(binary_exponent));
+  if (binary_exponent < 0) denominator.ShiftLeft(static_cast<std::size_t>(-binary_exponent));
+
+  // Scale by 10^-exponent into [1, 10): first by an estimate from the binary
+  // exponent, which can be one off either way, then exactly.
+  DigitExpansion expansion;
+  const int floor_log2 = static_cast<int>(std::bit_width(significand)) - 1 + binary_exponent;
+  expansion.exponent = static_cast<int>(std::floor(floor_log2 * 0.30102999566398119521));
+  if (expansion.exponent > 0) MultiplyByPowerOfTen(denominator, expansion.exponent);
+  if (expansion.exponent < 0) MultiplyByPowerOfTen(numerator, -expansion.exponent);
+  BigNatural ten_denominators = denominator;
+  ten_denominators.MultiplyAdd(10, 0);
+  while (numerator >= ten_denominators) {
+    denominator = ten_denominators;
+    ten_denominators.MultiplyAdd(10, 0);
+    ++expansion.exponent;
+  }
+  while (numerator < denominator) {
+    numerator.MultiplyAdd(10, 0);
+    --expansion.exponent;
+  }
+
+  // Long division one decimal digit at a time, which needs the divisor's top bit set;
+  // shifting both sides alike keeps every quotient.
+  const std::size_t shift = (32 - denominator.BitLength() % 32) % 32;
+  numerator.ShiftLeft(shift);
+  denominator.ShiftLeft(shift);
+  for (int& digit : expansion.digits) {
+    digit = static_cast<int>(numerator.DivideToWord(denominator));
+    numerator.MultiplyAdd(10, 0);
+  }
+  expansion.more = !numerator.IsZero();
+  return expansion;
+}
+
+// A decimal of a few significant digits: d1.d2 d3 ... × 10^exponent.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+// The digits cut after count of them (toward zero).
+Decimal Truncated(const DigitExpansion& expansion, std::size_t count) {
+  Decimal decimal{std::string(), expansion.exponent};
+  for (std::size_t i = 0; i < count; ++i) decimal.digits.push_back(static_cast<char>('0' + expansion.digits[i]));
+  return decimal;
+}
+
+// The next decimal of as many digits up: 1.99 gives 2.00, 9.99 gives 1.00 × 10 (digits "100").
+Decimal NextUp(Decimal decimal) {
+  for (auto it = decimal.digits.rbegin(); it != decimal.digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return decimal;
+    }
+    *it = '0';
+  }
+  decimal.digits.insert(decimal.digits.begin(), '1');
+  decimal.digits.pop_back();
+  ++decimal.exponent;
+  return decimal;
+}
+
+// Trailing zeros add nothing: 1.50 is 1.5.
+std::string_view Significant(const std::string& digits) {
+  std::string_view view(digits);
+  while (view.size() > 1 && view.back() == '0') view.remove_suffix(1);
+  return view;
+}
+
+std::string Format(bool negative, const Decimal& decimal) {
+  const std::string_view digits = Significant(decimal.digits);
+  std::string text = negative ? "-" : "";
+  const int exponent = decimal.exponent;
+  constexpr int kSmallestPlain = -5;  // 1e-5
+  constexpr int kLargestPlain = 14;   // below 1e15
+  if (exponent >= kSmallestPlain && exponent <= kLargestPlain) {
+    if (exponent < 0) {
+      text += "0.";
+      text.append(static_cast<std::size_t>(-exponent - 1), '0');
+      text += digits;
+      return text;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+      text += digits;
+      text.append(whole - digits.size(), '0');
+      return text;
+    }
+    text += digits.substr(0, whole);
+    text += '.';
+    text += digits.substr(whole);
+    return text;
+  }
+  text += digits.front();
+  if (digits.size() > 1) {
+    text += '.';
+    text += digits.substr(1);
+  }
+  text += 'e';
+  text += std::to_string(exponent);
+  return text;
+}
+
+bool SameBits(extended a, extended b) {
+  // The 80 bits of the format; the rest of the storage is padding.
+  constexpr std::size_t kFormatBytes = 10;
+  return std::memcmp(&a, &b, kFormatBytes) == 0;
+}
+
+bool ReadsBack(const std::string& text, extended value) {
+  try {
+    return SameBits(StrToFloat(text, FormatSettings{"."}), value);
+  } catch (const EConvertError&) {
+    // Rounded up beyond the largest extended.
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string FloatToShortestText(extended value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  const bool negative = std::signbit(value);
+  if (value == 0) return negative ? "-0" : "0";
+
+  const DigitExpansion expansion = Expand(std::fabs(value));
+  std::string nearer_text;
+  for (std::size_t count = 1; count <= kMaxDigits; ++count) {
+    // The two decimals of count digits on either side of the value; any decimal of
+    // that many digits that reads back lies between them, so one of them does too.
+    const Decimal below = Truncated(expansion, count);
+    bool exact = !expansion.more;
+    for (std::size_t i = count; i < kExpandedDigits; ++i) exact = exact && expansion.digits[i] == 0;
+    if (exact) return Format(negative, below);
+    const Decimal above = NextUp(below);
+
+    const int next = expansion.digits[count];
+    bool rest_beyond_half = expansion.more;
+    for (std::size_t i = count + 1; i < kExpandedDigits; ++i) rest_beyond_half = rest_beyond_half || expansion.digits[i] != 0;
+    const bool last_even = (expansion.digits[count - 1] % 2) == 0;
+    const bool above_nearer = next > 5 || (next == 5 && (rest_beyond_half || !last_even));
+
+    const std::string nearer = Format(negative, above_nearer ? above : below);
+    if (ReadsBack(nearer, value)) return nearer;
+    const std::string farther = Format(negative, above_nearer ? below : above);
+    if (ReadsBack(farther, value)) return farther;
+    nearer_text = nearer;
+  }
+  return nearer_text;
+}
+
+}  // namespace rtl

@@ -1,0 +1,18 @@
+#pragma once
+// Extended values as the shortest decimal text that reads back to the same value.
+
+#include <string>
+
+#include "rtl/extended.h"
+
+namespace rtl {
+
+// The decimal text with the fewest significant digits that StrToFloat, with "." as
+// the decimal separator, reads back to value bit for bit; of two such texts the one
+// nearer to value. Magnitudes from 1e-5 up to below 1e15 are written plainly
+// ("0.3125", "0.00001", "123456789012345"), others with an exponent ("1e-6",
+// "1.2345e15", "3.3621031431120935063e-4932"). Zero is "0" (or "-0"); infinities and
+// NaNs, which no text reads back to, are "INF", "-INF" and "NAN".
+std::string FloatToShortestText(extended value);
+
+}  // namespace rtl

@@ -1,0 +1,137 @@
+#include "rtl/float_to_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "rtl/text_to_number.h"
+#include "test_support/row_name.h"
+
+namespace {
+
+using rtl::extended;
+
+bool SameBits(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The C library's own exact conversions: value to decimal with count significant digits
+// in the given rounding direction, and back to nearest.
+std::string GlibcDigits(extended value, int count, int rounding) {
+  std::fesetround(rounding);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Le", count - 1, value);
+  std::fesetround(FE_TONEAREST);
+  return text;
+}
+
+bool GlibcReadsBack(const std::string& text, extended value) { return SameBits(std::strtold(text.c_str(), nullptr), value); }
+
+// The fewest significant digits with which some decimal reads back to value, by the C
+// library: a decimal of that many digits that reads back lies next to the value, below
+// or above it.
+int FewestDigitsByGlibc(extended value) {
+  for (int count = 1; count <= 25; ++count) {
+    for (const int rounding : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD}) {
+      if (GlibcReadsBack(GlibcDigits(value, count, rounding), value)) return count;
+    }
+  }
+  return -1;
+}
+
+// Significant digits in a text of either form: "-0.00120" has 2, "1200" has 2, "1.5e-7" has 2.
+int SignificantDigits(const std::string& text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c == 'e') break;
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  }
+  const auto first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 1;
+  return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+struct TextCase {
+  const char* name;
+  extended value;
+  const char* expected;
+};
+
+class FloatToShortestText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(FloatToShortestText, WritesTheShortestTextInItsForm) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(rtl::FloatToShortestText(c.value), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatToShortestText,
+    ::testing::Values(
+        // 5/16 and 10/32 are exact binary fractions.
+        TextCase{"FiveSixteenths", 0.3125L, "0.3125"}, TextCase{"Half", 0.5L, "0.5"},
+        // Not exact in binary, and still one digit.
+        TextCase{"Tenth", 0.1L, "0.1"}, TextCase{"ThreeTenths", 0.3L, "0.3"},
+        TextCase{"One", 1.0L, "1"}, TextCase{"Negative", -2.5L, "-2.5"},
+        TextCase{"IntegerWithZeros", 1200.0L, "1200"},
+        TextCase{"LargestPlain", 999999999999999.0L, "999999999999999"},
+        TextCase{"PowerOfTenFifteenHasAnExponent", 1e15L, "1e15"},
+        TextCase{"SmallestPlain", 1e-5L, "0.00001"}, TextCase{"BelowItAnExponent", 1.5e-6L, "1.5e-6"},
+        TextCase{"Zero", 0.0L, "0"}, TextCase{"NegativeZero", -0.0L, "-0"},
+        TextCase{"Infinity", std::numeric_limits<extended>::infinity(), "INF"},
+        TextCase{"NegativeInfinity", -std::numeric_limits<extended>::infinity(), "-INF"},
+        TextCase{"NaN", std::numeric_limits<extended>::quiet_NaN(), "NAN"},
+        // The smallest subnormal, 2^-16445 = 3.645...e-4951: every decimal between half of
+        // it and one and a half of it reads back to it, and 4e-4951 is the nearest of one digit.
+        TextCase{"SmallestSubnormal", std::numeric_limits<extended>::denorm_min(), "4e-4951"}),
+    test_support::RowName);
+
+TEST(FloatToShortestTextReadBack, NeedsTwentyOrMoreDigitsForAThird) {
+  const extended third = 1.0L / 3.0L;
+  const std::string text = rtl::FloatToShortestText(third);
+  EXPECT_TRUE(SameBits(rtl::StrToFloat(text, rtl::FormatSettings{"."}), third)) << text;
+  EXPECT_EQ(SignificantDigits(text), FewestDigitsByGlibc(third)) << text;
+  EXPECT_GE(SignificantDigits(text), 19) << text;
+  EXPECT_EQ(text.substr(0, 12), "0.3333333333");
+}
+
+TEST(FloatToShortestTextReadBack, LargestFiniteReadsBack) {
+  const extended largest = std::numeric_limits<extended>::max();
+  const std::string text = rtl::FloatToShortestText(largest);
+  EXPECT_TRUE(SameBits(rtl::StrToFloat(text, rtl::FormatSettings{"."}), largest)) << text;
+  EXPECT_EQ(SignificantDigits(text), FewestDigitsByGlibc(largest)) << text;
+}
+
+// Random values over the whole range, subnormals included: each text reads back bit for
+// bit, through the program's own conversion and the C library's, and no decimal of one
+// digit less does.
+TEST(FloatToShortestTextReadBack, RandomValuesReadBackWithTheFewestDigits) {
+  std::mt19937_64 random(20240611);
+  std::uniform_int_distribution<int> exponent_of_two(-16445, 16383);
+  std::uniform_int_distribution<int> digits_kept(1, 64);
+  for (int i = 0; i < 3000; ++i) {
+    // A significand of up to 64 bits: short ones give short decimals more often.
+    const int kept = digits_kept(random);
+    std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+    significand &= ~std::uint64_t{0} << (64 - kept);
+    // Small exponents, where probabilities live, half of the time.
+    const int exponent = (i % 2 == 0) ? exponent_of_two(random) : static_cast<int>(random() % 80) - 70;
+    extended value = std::ldexp(static_cast<extended>(significand), exponent - 63);
+    if (i % 7 == 0) value = -value;
+    if (value == 0 || std::isinf(value)) continue;
+
+    const std::string text = rtl::FloatToShortestText(value);
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(SameBits(rtl::StrToFloat(text, rtl::FormatSettings{"."}), value));
+    ASSERT_TRUE(GlibcReadsBack(text, value));
+    ASSERT_EQ(SignificantDigits(text), FewestDigitsByGlibc(value));
+  }
+}
+
+}  // namespace
