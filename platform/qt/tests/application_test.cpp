@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <new>
-#include <stdexcept>
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "platform/std_controls.h"
@@ -21,9 +19,9 @@ using platform::TObject;
 using platform::qt::WidgetOf;
 using platform::testing::MessageBoxCloser;
 
-class ApplicationTest : public platform::testing::LayerTest {
+class QtApplicationTest : public platform::testing::LayerTest {
  protected:
-  ApplicationTest() {
+  QtApplicationTest() {
     failing_ = new TButton(form_);
     working_ = new TButton(form_);
     working_->OnClick = [this](TObject*) { ++working_clicks_; };
@@ -34,30 +32,22 @@ class ApplicationTest : public platform::testing::LayerTest {
   int working_clicks_ = 0;
 };
 
-TEST_F(ApplicationTest, TitleIsTheExecutablesName) {
+TEST_F(QtApplicationTest, TitleIsTheExecutablesName) {
   // The test program is platform_qt_tests.
   EXPECT_EQ(application_.Title(), "platform_qt_tests");
-  EXPECT_EQ(platform::Application, &application_);
 }
 
-TEST_F(ApplicationTest, MainFormIsTheFirstFormCreated) {
-  EXPECT_EQ(application_.MainForm(), form_);
-  EXPECT_EQ(form_->Owner(), &application_);
-}
-
-TEST_F(ApplicationTest, AnErrorInAClickHandlerIsShownAndTheLoopGoesOn) {
+// The box is Qt's: its icon, buttons, text format, owner and modality, non-ASCII text
+// arriving intact, and the keyboard back in the form after each box.
+TEST_F(QtApplicationTest, AnErrorInAClickHandlerIsShownAndTheLoopGoesOn) {
   struct Case {
     const char* name;
     std::function<void()> raise;
     QString shown;
   };
   const std::vector<Case> cases = {
-      {"own message gets a full stop", [] { throw rtl::Exception("Invalid value for a"); }, "Invalid value for a."},
-      {"range error", rtl::RaiseRangeError, "範囲チェックエラー."},
-      {"no second full stop", [] { throw rtl::Exception("Stopped."); }, "Stopped."},
       {"typed text is not markup", [] { rtl::RaiseNotAnInteger("<b>7</b>"); }, "'<b>7</b>' は整数ではありません."},
-      {"memory", [] { throw std::bad_alloc(); }, "メモリが足りません."},
-      {"other exception", [] { throw std::runtime_error("disk on fire"); }, "disk on fire."},
+      {"range error", rtl::RaiseRangeError, "範囲チェックエラー."},
   };
   std::size_t next = 0;
   failing_->OnClick = [&](TObject*) { cases[next].raise(); };
@@ -88,45 +78,15 @@ TEST_F(ApplicationTest, AnErrorInAClickHandlerIsShownAndTheLoopGoesOn) {
   }
 }
 
-TEST_F(ApplicationTest, ErrorDialogIsCaptionedWithTheTitleInForce) {
-  application_.SetTitle("Abc");
-  failing_->OnClick = [](TObject*) { rtl::RaiseOverflow(); };
-  MessageBoxCloser closer;
-  RunWithSteps([&] {
-    QTest::mouseClick(WidgetOf(*failing_), Qt::LeftButton);
-    form_->Close();
-  });
-  ASSERT_EQ(closer.Shown().size(), 1u);
-  EXPECT_EQ(closer.Shown()[0].title, "Abc");
-  EXPECT_EQ(closer.Shown()[0].text, "浮動小数点数のオーバーフロー.");
-}
-
-TEST_F(ApplicationTest, RunShowsTheMainFormAndReturnsWhenItCloses) {
+TEST_F(QtApplicationTest, TheWindowsCloseCommandHidesTheFormAndEndsTheLoop) {
   bool visible_in_loop = false;
   RunWithSteps([&] {
     visible_in_loop = form_->Visible();
-    form_->Close();
+    FormWidget()->close();
   });
   EXPECT_TRUE(visible_in_loop);
   EXPECT_FALSE(form_->Visible());
   EXPECT_TRUE(application_.Terminated());
-}
-
-TEST_F(ApplicationTest, TheWindowsCloseCommandEndsTheLoop) {
-  RunWithSteps([&] { FormWidget()->close(); });
-  EXPECT_TRUE(application_.Terminated());
-}
-
-TEST_F(ApplicationTest, AClickHandlerThatClosesTheFormEndsTheLoop) {
-  working_->OnClick = [this](TObject*) { form_->Close(); };
-  RunWithSteps([&] { QTest::keyClick(WidgetOf(*working_), Qt::Key_Space); });
-  EXPECT_TRUE(application_.Terminated());
-}
-
-TEST_F(ApplicationTest, RunAfterTerminateReturnsAtOnce) {
-  application_.Terminate();
-  application_.Run();
-  EXPECT_FALSE(form_->Visible());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ using platform::qt::WidgetOf;
 
 constexpr chart::TColor kRed = 0x0000FF;
 
-class ControlsTest : public platform::testing::LayerTest {};
+class QtControlsTest : public platform::testing::LayerTest {};
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -42,30 +42,21 @@ class PaintCounter : public QObject {
   }
 };
 
-TEST_F(ControlsTest, EverySetterMovesTheControlAtOnce) {
+TEST_F(QtControlsTest, EachControlIsAChildWidgetMovedAtOnce) {
   std::vector<TControl*> controls = {new TLabel(form_), new TEdit(form_), new TButton(form_), new TImage(form_)};
   for (TControl* control : controls) {
     SCOPED_TRACE(WidgetOf(*control)->metaObject()->className());
-    EXPECT_EQ(control->Parent(), form_);
     EXPECT_EQ(WidgetOf(*control)->parentWidget(), FormWidget());
     control->SetBounds(10, 20, 30, 40);
     EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(10, 20, 30, 40));
     control->SetLeft(11);
     EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 20, 30, 40));
-    control->SetTop(21);
-    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 21, 30, 40));
-    control->SetWidth(31);
-    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 21, 31, 40));
-    control->SetHeight(41);
-    EXPECT_EQ(WidgetOf(*control)->geometry(), QRect(11, 21, 31, 41));
     EXPECT_EQ(control->Left(), 11);
-    EXPECT_EQ(control->Top(), 21);
-    EXPECT_EQ(control->Width(), 31);
-    EXPECT_EQ(control->Height(), 41);
   }
 }
 
-TEST_F(ControlsTest, LabelSizesItselfToItsCaptionInTheFormsFont) {
+// The label's size comes from the font its widget really has, in the form's face.
+TEST_F(QtControlsTest, LabelMeasuresItsCaptionInItsWidgetsFont) {
   form_->SetFont({"ＭＳ Ｐゴシック", -19});
   auto* label = new TLabel(form_);
   label->SetBounds(24, 16, 5, 5);
@@ -74,32 +65,22 @@ TEST_F(ControlsTest, LabelSizesItselfToItsCaptionInTheFormsFont) {
   EXPECT_EQ(QFontInfo(WidgetOf(*label)->font()).family(), "IPAPGothic");
   EXPECT_EQ(label->Width(), metrics.horizontalAdvance("N = "));
   EXPECT_EQ(label->Height(), metrics.ascent() + metrics.descent());
-  EXPECT_EQ(label->Left(), 24);
-  EXPECT_EQ(label->Top(), 16);
   EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(*label))->text(), "N = ");
 
-  const int short_width = label->Width();
-  label->SetCaption("N = N = ");
-  EXPECT_GT(label->Width(), short_width);
-
-  // A larger window font resizes the label.
-  const int height_at_19 = label->Height();
+  // The window font reaches the label's widget before the label measures again.
   form_->SetFont({"ＭＳ Ｐゴシック", -38});
-  EXPECT_GT(label->Height(), height_at_19);
-
-  label->SetAutoSize(false);
-  label->SetWidth(3);
-  label->SetCaption("longer than three pixels");
-  EXPECT_EQ(label->Width(), 3);
+  const QFontMetrics larger(WidgetOf(*label)->font());
+  EXPECT_EQ(QFontInfo(WidgetOf(*label)->font()).pixelSize(), 38);
+  EXPECT_EQ(label->Height(), larger.ascent() + larger.descent());
 }
 
-TEST_F(ControlsTest, LabelShowsMarkupAsPlainText) {
+TEST_F(QtControlsTest, LabelShowsMarkupAsPlainText) {
   auto* label = new TLabel(form_);
   label->SetCaption("<b>x</b>");
   EXPECT_EQ(qobject_cast<QLabel*>(WidgetOf(*label))->textFormat(), Qt::PlainText);
 }
 
-TEST_F(ControlsTest, EditKeepsItsText) {
+TEST_F(QtControlsTest, EditKeepsItsText) {
   auto* edit = new TEdit(form_);
   edit->SetText("0.5");
   EXPECT_EQ(edit->Text(), "0.5");
@@ -109,19 +90,19 @@ TEST_F(ControlsTest, EditKeepsItsText) {
   EXPECT_EQ(edit->Text(), "７ 個");
 }
 
-TEST_F(ControlsTest, ButtonClickPassesTheButtonAsSender) {
+TEST_F(QtControlsTest, ButtonShowsItsCaptionAndAMouseClickRunsOnClick) {
   auto* button = new TButton(form_);
   button->SetCaption("GO");
   EXPECT_EQ(button->Caption(), "GO");
   EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(*button))->text(), "GO");
-  std::vector<TObject*> senders;
-  button->OnClick = [&](TObject* sender) { senders.push_back(sender); };
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
   form_->Show();
   QTest::mouseClick(WidgetOf(*button), Qt::LeftButton);
-  EXPECT_EQ(senders, std::vector<TObject*>{button});
+  EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ControlsTest, SpaceEnterAndReturnClickTheFocusedButton) {
+TEST_F(QtControlsTest, SpaceEnterAndReturnClickTheFocusedButton) {
   auto* first = new TButton(form_);
   auto* second = new TButton(form_);
   int first_clicks = 0;
@@ -141,57 +122,35 @@ TEST_F(ControlsTest, SpaceEnterAndReturnClickTheFocusedButton) {
   EXPECT_EQ(first_clicks, 0);
 }
 
-TEST_F(ControlsTest, TabOrderMovesTheControlAndShiftsTheOthers) {
+TEST_F(QtControlsTest, TabKeyFollowsTheTabOrderAndWrapsRound) {
   auto* a = new TButton(form_);
   auto* b = new TEdit(form_);
   auto* c = new TButton(form_);
   new TLabel(form_);  // labels take no part in the tab order
-  EXPECT_EQ(a->TabOrder(), 0);
-  EXPECT_EQ(b->TabOrder(), 1);
-  EXPECT_EQ(c->TabOrder(), 2);
   c->SetTabOrder(0);
-  EXPECT_EQ(c->TabOrder(), 0);
-  EXPECT_EQ(a->TabOrder(), 1);
-  EXPECT_EQ(b->TabOrder(), 2);
   a->SetTabOrder(99);
-  EXPECT_EQ(a->TabOrder(), 2);
-  EXPECT_EQ(b->TabOrder(), 1);
 
-  // Tab follows the order c, b, a and wraps round; the first holds the focus at open.
+  // c, b, a; the first holds the focus once the window is active.
   form_->Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(FormWidget()));
   EXPECT_TRUE(c->Focused());
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*c));
   for (TControl* expected : std::vector<TControl*>{b, a, c}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*expected));
   }
 }
 
-TEST_F(ControlsTest, ImageHasNoBitmapUntilItsCanvasIsUsed) {
+TEST_F(QtControlsTest, ImageShowsTheFormUntilItHasABitmap) {
   auto* image = new TImage(form_);
   image->SetBounds(5, 6, 105, 70);
   form_->SetColor(platform::clBtnFace);
   form_->Show();
-  EXPECT_EQ(image->Bitmap(), nullptr);
-  // Nothing painted: the form's background shows through.
   const QImage before = WidgetOf(*image)->grab().toImage();
   EXPECT_EQ(QColor(before.pixel(50, 35)), FormWidget()->palette().color(QPalette::Window));
-
-  image->Canvas();
-  ASSERT_NE(image->Bitmap(), nullptr);
-  EXPECT_EQ(image->Bitmap()->Width(), 105);
-  EXPECT_EQ(image->Bitmap()->Height(), 70);
-
-  // Kept, at its first size, when the control grows.
-  platform::TBitmap* bitmap = image->Bitmap();
-  image->SetBounds(0, 0, 300, 200);
-  image->Canvas();
-  EXPECT_EQ(image->Bitmap(), bitmap);
-  EXPECT_EQ(image->Bitmap()->Width(), 105);
-  EXPECT_EQ(image->Bitmap()->Height(), 70);
 }
 
-TEST_F(ControlsTest, ImageShowsItsBitmapUnscaledFromTheTopLeft) {
+TEST_F(QtControlsTest, ImageShowsItsBitmapUnscaledFromTheTopLeft) {
   auto* image = new TImage(form_);
   image->SetBounds(0, 0, 40, 30);
   platform::TCanvas& canvas = image->Canvas();
@@ -209,7 +168,7 @@ TEST_F(ControlsTest, ImageShowsItsBitmapUnscaledFromTheTopLeft) {
   EXPECT_EQ(QColor(shown.pixel(60, 45)), FormWidget()->palette().color(QPalette::Window));
 }
 
-TEST_F(ControlsTest, ImageRepaintsAfterEachDrawingOperation) {
+TEST_F(QtControlsTest, ImageRepaintsAfterEachDrawingOperation) {
   auto* image = new TImage(form_);
   image->SetBounds(0, 0, 50, 50);
   form_->Show();

@@ -14,7 +14,7 @@ namespace {
 using platform::wsMaximized;
 using platform::wsNormal;
 
-class FormTest : public platform::testing::LayerTest {
+class QtFormTest : public platform::testing::LayerTest {
  protected:
   void ShowAt416By263() {
     form_->SetLeft(192);
@@ -37,7 +37,7 @@ class FormTest : public platform::testing::LayerTest {
   };
 };
 
-TEST_F(FormTest, PlacesTheOuterFrameAndSizesTheClientArea) {
+TEST_F(QtFormTest, PlacesTheOuterFrameAndSizesTheClientArea) {
   form_->SetCaption("Form1");
   ShowAt416By263();
   EXPECT_EQ(form_->Caption(), "Form1");
@@ -51,7 +51,7 @@ TEST_F(FormTest, PlacesTheOuterFrameAndSizesTheClientArea) {
   EXPECT_EQ(form_->WindowState(), wsNormal);
 }
 
-TEST_F(FormTest, MaximisedSizeIsInEffectWhenTheSetterReturns) {
+TEST_F(QtFormTest, MaximisedSizeIsInEffectWhenTheSetterReturns) {
   ShowAt416By263();
   form_->SetWindowState(wsMaximized);
   // The test screen is 1920 x 1080 without window frames.
@@ -65,7 +65,7 @@ TEST_F(FormTest, MaximisedSizeIsInEffectWhenTheSetterReturns) {
   EXPECT_EQ(form_->WindowState(), wsNormal);
 }
 
-TEST_F(FormTest, MaximisingAMaximisedFormReturnsAtOnce) {
+TEST_F(QtFormTest, MaximisingAMaximisedFormReturnsAtOnce) {
   ShowAt416By263();
   form_->SetWindowState(wsMaximized);
   LoopTurnProbe probe;
@@ -74,7 +74,7 @@ TEST_F(FormTest, MaximisingAMaximisedFormReturnsAtOnce) {
   EXPECT_EQ(form_->ClientWidth(), 1920);
 }
 
-TEST_F(FormTest, ColourIsTheSystemButtonFace) {
+TEST_F(QtFormTest, ColourIsTheSystemButtonFace) {
   form_->SetColor(platform::clBtnFace);
   EXPECT_EQ(form_->Color(), platform::clBtnFace);
   const QPalette palette = FormWidget()->palette();
@@ -85,7 +85,7 @@ TEST_F(FormTest, ColourIsTheSystemButtonFace) {
   EXPECT_EQ(FormWidget()->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
-TEST_F(FormTest, FontIsTheCharacterHeightInTheMappedFace) {
+TEST_F(QtFormTest, FontIsTheCharacterHeightInTheMappedFace) {
   form_->SetFont({"ＭＳ Ｐゴシック", -19});
   EXPECT_EQ(form_->Font().face, "ＭＳ Ｐゴシック");
   EXPECT_EQ(form_->Font().height, -19);
@@ -94,7 +94,7 @@ TEST_F(FormTest, FontIsTheCharacterHeightInTheMappedFace) {
   EXPECT_EQ(info.pixelSize(), 19);
 }
 
-TEST_F(FormTest, UpdatePaintsAtOnce) {
+TEST_F(QtFormTest, UpdatePaintsAtOnce) {
   ShowAt416By263();
   QCoreApplication::processEvents();
   int paints = 0;
@@ -109,23 +109,6 @@ TEST_F(FormTest, UpdatePaintsAtOnce) {
   FormWidget()->installEventFilter(&counter);
   form_->Update();
   EXPECT_EQ(paints, 1);
-}
-
-TEST_F(FormTest, ClosingTheMainFormEndsTheApplication) {
-  ShowAt416By263();
-  EXPECT_TRUE(form_->Visible());
-  form_->Close();
-  EXPECT_FALSE(form_->Visible());
-  EXPECT_TRUE(application_.Terminated());
-}
-
-TEST_F(FormTest, ClosingAnotherFormDoesNot) {
-  platform::TForm* second = nullptr;
-  application_.CreateForm(second);
-  EXPECT_EQ(application_.MainForm(), form_);
-  second->Show();
-  second->Close();
-  EXPECT_FALSE(application_.Terminated());
 }
 
 }  // namespace

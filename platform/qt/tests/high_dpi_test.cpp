@@ -1,7 +1,7 @@
 // The layer on a 144 dpi screen (offscreen, 1920 x 1080), started with Qt's own
 // high-DPI scaling asked for in the environment: windows stay in device pixels, a form
-// is rescaled from its 96 ppi design as it is created, and an image shows its bitmap
-// pixel for pixel.
+// is rescaled by the text height its font really has there, and an image shows its
+// bitmap pixel for pixel.
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,14 @@
 #include "platform/qt/qimage_raster.h"
 #include "platform/qt/tests/widget_access.h"
 #include "platform/std_controls.h"
+#include "platform/tests/designed_forms.h"
 
 namespace {
 
-using platform::TComponent;
-using platform::TEdit;
 using platform::TForm;
 using platform::TImage;
-using platform::TLabel;
 using platform::qt::WidgetOf;
+using platform::testing::PGothicForm;
 
 // A desktop that asks Qt to scale windows for the screen by itself. Set before main()
 // makes the QApplication, which must not follow it.
@@ -37,50 +36,13 @@ using platform::qt::WidgetOf;
   return true;
 }();
 
-// A small description in the default font, so positions scale by 144 / 96, where
-// halves show their rounding.
-class DefaultFontForm : public TForm {
- public:
-  explicit DefaultFontForm(TComponent* owner) : TForm(owner) {
-    SetLeft(192);
-    SetTop(107);
-    SetClientWidth(401);
-    SetClientHeight(263);
-    Edit = new TEdit(this);
-    Edit->SetBounds(10, 21, 57, 27);
-    FixedLabel = new TLabel(this);
-    FixedLabel->SetAutoSize(false);
-    FixedLabel->SetBounds(5, 7, 33, 19);
-    FixedLabel->SetCaption("N = ");
-  }
-  TEdit* Edit = nullptr;
-  TLabel* FixedLabel = nullptr;
-};
-
-// A description in the window font, character height 19.
-class PGothicForm : public TForm {
- public:
-  explicit PGothicForm(TComponent* owner) : TForm(owner) {
-    SetClientWidth(416);
-    SetClientHeight(263);
-    SetFont({"ＭＳ Ｐゴシック", -19});
-    Label = new TLabel(this);
-    Label->SetBounds(24, 16, 34, 19);
-    Label->SetCaption("N = ");
-    Picture = new TImage(this);
-    Picture->SetBounds(96, 160, 105, 105);
-  }
-  TLabel* Label = nullptr;
-  TImage* Picture = nullptr;
-};
-
-class HighDpiTest : public ::testing::Test {
+class QtHighDpiTest : public ::testing::Test {
  protected:
-  HighDpiTest() { application_.Initialize(); }
+  QtHighDpiTest() { application_.Initialize(); }
   platform::TApplication application_;
 };
 
-TEST_F(HighDpiTest, WindowsAreInDevicePixelsThoughQtScalingWasAskedFor) {
+TEST_F(QtHighDpiTest, WindowsAreInDevicePixelsThoughQtScalingWasAskedFor) {
   ASSERT_EQ(qgetenv("QT_ENABLE_HIGHDPI_SCALING"), "0");
   const QScreen* screen = QGuiApplication::primaryScreen();
   EXPECT_EQ(screen->logicalDotsPerInch(), 144);
@@ -98,30 +60,7 @@ TEST_F(HighDpiTest, WindowsAreInDevicePixelsThoughQtScalingWasAskedFor) {
   EXPECT_EQ(form->ClientHeight(), 1080);
 }
 
-TEST_F(HighDpiTest, AFormInTheDefaultFontScalesByTheRatioOfResolutionsWithHalvesAwayFromZero) {
-  DefaultFontForm* form = nullptr;
-  application_.CreateForm(form);
-  EXPECT_EQ(form->PixelsPerInch(), 144);
-  EXPECT_EQ(form->Font().height, 0);
-  // 10 x 1.5 = 15, 21 x 1.5 = 31.5, 57 x 1.5 = 85.5, 27 x 1.5 = 40.5.
-  EXPECT_EQ(WidgetOf(*form->Edit)->geometry(), QRect(15, 32, 86, 41));
-  // A label that does not size itself to its caption scales its own size.
-  EXPECT_EQ(WidgetOf(*form->FixedLabel)->geometry(), QRect(8, 11, 50, 29));
-  EXPECT_EQ(form->ClientWidth(), 602);  // 601.5
-  EXPECT_EQ(form->ClientHeight(), 395);  // 394.5
-
-  // The outer position on the screen stays as designed.
-  form->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*form)));
-  EXPECT_EQ(WidgetOf(*form)->frameGeometry().topLeft(), QPoint(192, 107));
-
-  // Scaled once: a second call leaves everything where it is.
-  form->ScaleFromDesign();
-  EXPECT_EQ(WidgetOf(*form->Edit)->geometry(), QRect(15, 32, 86, 41));
-  EXPECT_EQ(form->ClientWidth(), 602);
-}
-
-TEST_F(HighDpiTest, AFormInItsOwnFontScalesByTheTextHeightOfTheScaledFont) {
+TEST_F(QtHighDpiTest, AFormInItsOwnFontScalesByTheTextHeightOfTheScaledFont) {
   PGothicForm* form = nullptr;
   application_.CreateForm(form);
   // -19 x 144 / 96 = -28.5: halves go away from zero.
@@ -143,7 +82,7 @@ TEST_F(HighDpiTest, AFormInItsOwnFontScalesByTheTextHeightOfTheScaledFont) {
   EXPECT_EQ(form->Label->Height(), metrics.ascent() + metrics.descent());
 }
 
-TEST_F(HighDpiTest, AnImageShowsItsBitmapPixelForPixel) {
+TEST_F(QtHighDpiTest, AnImageShowsItsBitmapPixelForPixel) {
   PGothicForm* form = nullptr;
   application_.CreateForm(form);
   form->Show();
