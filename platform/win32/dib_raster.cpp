@@ -1,6 +1,7 @@
 #include "platform/win32/dib_raster.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "platform/win32/utf16.h"

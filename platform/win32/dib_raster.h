@@ -4,16 +4,13 @@
 // is exact; text is measured and drawn by GDI on that DC, so it looks as any other
 // text of the system. The DC is there for GDI to draw with and to copy from.
 
-#include <windows.h>
-// windows.h makes DrawText a macro for DrawTextW; the raster's method keeps its name.
-#undef DrawText
-
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "canvas/raster.h"
+#include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
 

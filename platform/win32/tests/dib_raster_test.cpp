@@ -1,0 +1,125 @@
+// The DIB raster read and written from both sides: what FillRect writes, GDI's own
+// GetPixel reads back, and what GDI paints, Pixel() reads; fonts are checked against
+// the meaning CreateFont gives a height.
+
+#include "platform/win32/dib_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using platform::FontSpec;
+using platform::win32::DibRaster;
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 30;
+
+// GetPixel's COLORREF as a colour, both $00BBGGRR.
+chart::TColor GdiPixel(const DibRaster& raster, int x, int y) {
+  GdiFlush();
+  return GetPixel(raster.Dc(), x, y);
+}
+
+TEST(DibRaster, StartsWhite) {
+  const DibRaster raster(kWidth, kHeight);
+  EXPECT_EQ(raster.Width(), kWidth);
+  EXPECT_EQ(raster.Height(), kHeight);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kWidth - 1, 0}, std::pair{0, kHeight - 1},
+                            std::pair{kWidth - 1, kHeight - 1}}) {
+    EXPECT_EQ(raster.Pixel(x, y), chart::clWhite) << x << ", " << y;
+    EXPECT_EQ(GdiPixel(raster, x, y), chart::clWhite) << x << ", " << y;
+  }
+}
+
+TEST(DibRaster, FillRectWritesTheColourGdiReadsWithinTheClippedRectangle) {
+  DibRaster raster(kWidth, kHeight);
+  const chart::TColor color = 0x123456;  // blue 12, green 34, red 56
+  raster.FillRect(-5, 20, 3, 100, color);
+  struct Probe {
+    int x, y;
+    chart::TColor expected;
+  };
+  for (const Probe probe : {Probe{0, 20, color}, Probe{2, kHeight - 1, color}, Probe{3, 20, chart::clWhite},
+                            Probe{0, 19, chart::clWhite}}) {
+    EXPECT_EQ(GdiPixel(raster, probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
+    EXPECT_EQ(raster.Pixel(probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
+  }
+}
+
+TEST(DibRaster, PixelReadsWhatGdiPainted) {
+  DibRaster raster(kWidth, kHeight);
+  // Red 0x12, green 0x34, blue 0x56 as GDI's RGB macro packs them.
+  const COLORREF color = 0x00563412;
+  SetPixel(raster.Dc(), 7, 9, color);
+  EXPECT_EQ(raster.Pixel(7, 9), chart::TColor{color});
+  EXPECT_EQ(raster.Pixel(8, 9), chart::clWhite);
+}
+
+TEST(DibRaster, FontHeightsMeanWhatCreateFontMakesOfThem) {
+  DibRaster raster(kWidth, kHeight);
+  // A positive height asks for the cell; ascent and descent are rounded apart, so the
+  // cell may come out a pixel off.
+  const int cell = raster.CellHeight({"ＭＳ ゴシック", 24});
+  EXPECT_NEAR(cell, 24, 1);
+  // A negative one for the character: the cell adds the internal leading on top.
+  const int character_cell = raster.CellHeight({"ＭＳ ゴシック", -24});
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(raster.Dc(), &metrics);
+  EXPECT_EQ(character_cell - metrics.tmInternalLeading, 24);
+  EXPECT_GT(character_cell, cell);
+  // Zero leaves the size to the font system, which still gives some cell.
+  EXPECT_GT(raster.CellHeight({"ＭＳ ゴシック", 0}), 0);
+}
+
+TEST(DibRaster, TextWidthIsTheSumOfTheCharactersAdvances) {
+  DibRaster raster(kWidth, kHeight);
+  const FontSpec font{"ＭＳ Ｐゴシック", -19};
+  EXPECT_GT(raster.TextWidth(font, "1"), 0);
+  EXPECT_EQ(raster.TextWidth(font, "16378"), raster.TextWidth(font, "1") + raster.TextWidth(font, "6") +
+                                                 raster.TextWidth(font, "3") + raster.TextWidth(font, "7") +
+                                                 raster.TextWidth(font, "8"));
+  // Characters, not bytes: three bytes of UTF-8 each.
+  EXPECT_EQ(raster.TextWidth(font, "整数"), raster.TextWidth(font, "整") + raster.TextWidth(font, "数"));
+  EXPECT_EQ(raster.TextWidth(font, ""), 0);
+}
+
+TEST(DibRaster, DrawTextPaintsGlyphsOnlyAndOnlyInsideTheCell) {
+  DibRaster raster(kWidth, kHeight);
+  const FontSpec font{"ＭＳ ゴシック", 16};
+  const int x = 6;
+  const int y = 5;
+  const int width = raster.TextWidth(font, "8");
+  const int height = raster.CellHeight(font);
+  raster.DrawText(x, y, font, "8", chart::clBlack);
+  int glyph = 0;
+  int background = 0;
+  for (int py = 0; py < kHeight; ++py) {
+    for (int px = 0; px < kWidth; ++px) {
+      const bool inside = px >= x && px < x + width && py >= y && py < y + height;
+      const chart::TColor pixel = raster.Pixel(px, py);
+      if (!inside) {
+        EXPECT_EQ(pixel, chart::clWhite) << "outside the cell at " << px << ", " << py;
+      } else if (pixel == chart::clWhite) {
+        ++background;
+      } else {
+        ++glyph;
+      }
+    }
+  }
+  // Transparent: the glyph does not fill its cell.
+  EXPECT_GT(glyph, 0);
+  EXPECT_GT(background, 0);
+}
+
+TEST(DibRaster, EmptyRasterHasNoPixelsButWorks) {
+  DibRaster raster(0, 0);
+  EXPECT_EQ(raster.Width(), 0);
+  EXPECT_EQ(raster.Height(), 0);
+  raster.FillRect(0, 0, 10, 10, chart::clBlack);
+  EXPECT_GT(raster.CellHeight({"ＭＳ ゴシック", 12}), 0);
+}
+
+}  // namespace

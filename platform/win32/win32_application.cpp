@@ -1,0 +1,63 @@
+// The application peer on Windows: the thread's message loop with the dialog manager's
+// keyboard navigation in the active form, and the system's message box for errors.
+
+#include <memory>
+#include <string>
+
+#include "platform/peers.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/windows_api.h"
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
+
+namespace platform::peer {
+
+namespace {
+
+class Win32Application final : public Application {
+ public:
+  Win32Application() {
+    // The manifest asks for version 6 of the common controls: have them registered.
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof(controls);
+    controls.dwICC = ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&controls);
+  }
+
+  std::string ExecutablePath() const override {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+      const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+      // A path that filled the buffer may have been cut short: try a larger one.
+      if (length < path.size()) {
+        path.resize(length);
+        return win32::Utf8(path);
+      }
+      path.resize(path.size() * 2);
+    }
+  }
+
+  void Run() override {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      // Tab, Shift+Tab, the arrow keys, Space and Enter move and press as in a dialog.
+      const HWND active = GetActiveWindow();
+      if (win32::Win32Form::FromHandle(active) != nullptr && IsDialogMessageW(active, &message) != FALSE) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
+  void Quit() override { PostQuitMessage(0); }
+
+  void ShowErrorBox(const std::string& title, const std::string& text) override {
+    MessageBoxW(GetActiveWindow(), win32::Utf16(text).c_str(), win32::Utf16(title).c_str(), MB_OK | MB_ICONSTOP);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Application> NewApplication() { return std::make_unique<Win32Application>(); }
+
+}  // namespace platform::peer
