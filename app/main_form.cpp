@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/chart_extras.h"
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
 #include "rtl/extended.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1") {
 void TForm1::ExitButtonClick(TObject* /*Sender*/) { Close(); }
 
 void TForm1::GOButtonClick(TObject* /*Sender*/) {
+  NoteChartCleared(*this);
   // Every size read below is the maximised window's: the setter returns once it is.
   SetWindowState(wsMaximized);
   Update();
@@ -75,6 +77,7 @@ void TForm1::GOButtonClick(TObject* /*Sender*/) {
   // chart area white. The table is released on every way out.
   const binomial::ProbabilityTable table = binomial::BinomialTable(N, p);
   chart::DrawBarChart(Image1->Canvas(), Image1->Width(), Image1->Height(), N, table);
+  NoteChartDrawn(*this, N, p, table);
 }
 
 void TForm1::ArrangeControls() {

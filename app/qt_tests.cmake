@@ -8,12 +8,13 @@ add_project_test(app_tests
 # The GO command end to end, on an offscreen 1920 x 1080 screen.
 add_project_test(app_go_handler_qt_tests
   SOURCES tests/go_handler_test.cpp
+  PREFIX qt.
   LIBS app_form platform_qt_test_driver
   NO_MAIN
   ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080.json)
 
 # Out of memory in a child process with a capped address space.
-add_project_test(app_out_of_memory_tests SOURCES tests/out_of_memory_test.cpp LIBS app_form platform_qt_testing)
+add_project_test(app_out_of_memory_tests SOURCES tests/out_of_memory_test.cpp LIBS app_form platform_qt_testing test_support)
 
 # The window and GO on the same screen at 144 dpi: the description is rescaled and the
 # chart drawn in device pixels.
@@ -24,7 +25,7 @@ add_project_test(app_high_dpi_tests
   ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080_144dpi.json)
 
 # The program itself, started without a display.
-add_project_test(app_startup_tests SOURCES tests/startup_test.cpp)
+add_project_test(app_startup_tests SOURCES tests/startup_test.cpp LIBS test_support)
 if(TARGET app_startup_tests)
   target_compile_definitions(app_startup_tests PRIVATE BINOMIAL_EXECUTABLE="$<TARGET_FILE:binomial_program>")
   add_dependencies(app_startup_tests binomial_program)
@@ -47,4 +48,27 @@ if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND X
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_high_dpi_test.sh
             $<TARGET_FILE:binomial_program>)
   set_tests_properties(app_x11_program app_x11_go app_x11_high_dpi PROPERTIES TIMEOUT 90)
+endif()
+
+# The window's desktop extras (tooltip, context menu, clipboard, save dialog, accessible
+# names) on the offscreen 1920 x 1080 screen.
+add_project_test(app_chart_extras_qt_tests
+  SOURCES tests/chart_extras_qt_test.cpp
+  LIBS app_form platform_qt_test_main
+  NO_MAIN
+  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080.json)
+
+# The program's icon and window class on a real X server, and its window in a Wayland
+# session with X beside it (weston's headless backend with Xwayland; skipped without them).
+if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND XWININFO_PROGRAM AND XPROP_PROGRAM)
+  add_test(NAME app_x11_icon
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_icon_test.sh
+            $<TARGET_FILE:binomial_program>)
+  set_tests_properties(app_x11_icon PROPERTIES TIMEOUT 60)
+endif()
+find_program(WESTON_PROGRAM weston)
+if(BINOMIAL_TESTS AND WESTON_PROGRAM AND XDOTOOL_PROGRAM)
+  add_test(NAME app_wayland_session
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/wayland_session_test.sh $<TARGET_FILE:binomial_program>)
+  set_tests_properties(app_wayland_session PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77)
 endif()

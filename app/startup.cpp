@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/chart_extras.h"
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/locale_settings.h"
@@ -13,6 +14,7 @@ int RunProgram(const std::function<void()>& before_run) {
   platform::TApplication application;
   platform::Application->Initialize();
   platform::Application->CreateForm(Form1);
+  AttachChartExtras(*Form1);
   if (before_run) before_run();
   platform::Application->Run();
   return 0;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,69 @@ std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click);
 std::unique_ptr<Image> NewImage(Form& parent);
 // A raster in the display's colour depth, filled white.
 std::unique_ptr<Raster> NewRaster(int width, int height);
+
+// ---- Desktop services ----------------------------------------------------------------
+// What users of a desktop program expect around its window: a tooltip, a context menu,
+// the Copy command and the clipboard, the save dialog, and names for screen readers.
+// Each is an interface that a peer may implement besides its own; the layer asks for it
+// with dynamic_cast (platform/desktop_services.h) and does without it where the backend
+// has none, so a backend takes these on one at a time and needs nothing else to build.
+
+// One command of a context menu.
+struct MenuEntry {
+  std::string caption;
+  // Runs when the entry is chosen, once the menu has closed.
+  std::function<void()> action;
+  // Asked each time the menu opens; null: always enabled.
+  std::function<bool()> enabled;
+};
+
+// What the save dialog asks for.
+struct SaveFileRequest {
+  std::string title;        // the dialog's caption
+  std::string file_name;    // the name it suggests, without a folder
+  std::string filter_name;  // "PNG images"
+  std::string extension;    // "png": the filter is *.png, and a name typed without it gets it
+};
+
+// A control with a name for screen readers.
+class AccessibleControl {
+ public:
+  virtual void SetAccessibleName(const std::string& name) = 0;
+
+ protected:
+  ~AccessibleControl() = default;
+};
+
+// An image with a tooltip and a context menu of its own.
+class DesktopImage {
+ public:
+  // source gives the tooltip for the pointer resting at pixel (x, y) of the control,
+  // "" for none; null: no tooltips.
+  virtual void SetToolTipSource(std::function<std::string(int x, int y)> source) = 0;
+  // The menu that the context-menu click or key opens over the control; empty: none.
+  virtual void SetContextMenu(std::vector<MenuEntry> entries) = 0;
+
+ protected:
+  ~DesktopImage() = default;
+};
+
+// A top-level window that reaches the clipboard and the save dialog.
+class DesktopForm {
+ public:
+  // command runs when the user gives the Copy command (Ctrl+C) in the window, unless the
+  // focused control has a Copy of its own (an edit box copies its text); null: nothing.
+  virtual void SetCopyCommand(std::function<void()> command) = 0;
+  // Puts picture on the clipboard as an image, pixel for pixel.
+  virtual void CopyImageToClipboard(const Raster& picture) = 0;
+  // The platform's save dialog, owned by this window: the chosen file's path (UTF-8), or
+  // nothing when the user cancels. Before an existing file is chosen the dialog asks for
+  // the user's confirmation itself.
+  virtual std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) = 0;
+
+ protected:
+  ~DesktopForm() = default;
+};
 
 }  // namespace peer
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "canvas/tests/memory_raster.h"
@@ -27,19 +28,23 @@ MemoryForm* active_form = nullptr;
 
 class MemoryApplication final : public peer::Application {
  public:
+  ~MemoryApplication() override { TheWorld().destroyed.emplace_back("application"); }
   std::string ExecutablePath() const override { return TheWorld().executable_path; }
   void Run() override;
   void Quit() override {
+    if (!TheWorld().quit_failure.empty()) throw std::runtime_error(TheWorld().quit_failure);
     ++TheWorld().quit_calls;
     TheWorld().quit_requested = true;
   }
   void ShowErrorBox(const std::string& title, const std::string& text) override;
 };
 
-class MemoryForm final : public peer::Form {
+class MemoryForm final : public peer::Form, public peer::DesktopForm {
  public:
   explicit MemoryForm(std::function<void()> on_close) : on_close_(std::move(on_close)) {}
   ~MemoryForm() override {
+    TheWorld().desktop.copy_commands.erase(this);
+    TheWorld().destroyed.push_back(caption_);
     if (active_form == this) active_form = nullptr;
   }
 
@@ -81,6 +86,24 @@ class MemoryForm final : public peer::Form {
   }
   void Update() override { TheWorld().paints.push_back(caption_); }
 
+  void SetCopyCommand(std::function<void()> command) override {
+    if (command) {
+      TheWorld().desktop.copy_commands[this] = std::move(command);
+    } else {
+      TheWorld().desktop.copy_commands.erase(this);
+    }
+  }
+  void CopyImageToClipboard(const Raster& picture) override {
+    ClipboardImage image{picture.Width(), picture.Height(), {}};
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) image.pixels.push_back(picture.Pixel(x, y));
+    TheWorld().desktop.clipboard = std::move(image);
+  }
+  std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override {
+    TheWorld().desktop.save_requests.push_back(request);
+    return TheWorld().desktop.save_answer;
+  }
+
   const FontSpec& Font() const { return font_; }
 
  private:
@@ -113,12 +136,20 @@ void MemoryApplication::ShowErrorBox(const std::string& title, const std::string
 peer::WinControl* focused = nullptr;
 
 template <class Interface>
-class MemoryControl : public Interface {
+class MemoryControl : public Interface, public peer::AccessibleControl {
  public:
   explicit MemoryControl(peer::Form& parent) : parent_(dynamic_cast<MemoryForm&>(parent)) {}
+  ~MemoryControl() override {
+    TheWorld().destroyed.emplace_back("control");
+    DesktopRecord& desktop = TheWorld().desktop;
+    desktop.accessible_names.erase(this);
+    desktop.tool_tip_sources.erase(this);
+    desktop.context_menus.erase(this);
+  }
   void SetBounds(const peer::Bounds& bounds) override { bounds_ = bounds; }
   peer::Bounds GetBounds() const override { return bounds_; }
   void Update() override { TheWorld().paints.push_back("control"); }
+  void SetAccessibleName(const std::string& name) override { TheWorld().desktop.accessible_names[this] = name; }
 
  protected:
   const MemoryForm& Parent() const { return parent_; }
@@ -179,11 +210,17 @@ class MemoryButton final : public MemoryWinControl<peer::Button>, public Clickab
   std::string caption_;
 };
 
-class MemoryImage final : public MemoryControl<peer::Image> {
+class MemoryImage final : public MemoryControl<peer::Image>, public peer::DesktopImage {
  public:
   using MemoryControl::MemoryControl;
   void SetPicture(const Raster* picture) override { picture_ = picture; }
   void Invalidate() override {}
+  void SetToolTipSource(std::function<std::string(int x, int y)> source) override {
+    TheWorld().desktop.tool_tip_sources[this] = std::move(source);
+  }
+  void SetContextMenu(std::vector<peer::MenuEntry> entries) override {
+    TheWorld().desktop.context_menus[this] = std::move(entries);
+  }
 
  private:
   const Raster* picture_ = nullptr;

@@ -7,6 +7,8 @@
 // error boxes are recorded and answered at once.
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,27 @@ struct ErrorBox {
   std::string text;
   // The caption of the window that owned the box, "" for none.
   std::string owner_caption;
+};
+
+// An image the clipboard holds: width × height colours, row by row.
+struct ClipboardImage {
+  int width = 0;
+  int height = 0;
+  std::vector<TColor> pixels;
+};
+
+// What the peers' desktop services (peers.h) were given, by peer, and what they answer.
+struct DesktopRecord {
+  std::map<const peer::Control*, std::string> accessible_names;
+  std::map<const peer::Control*, std::function<std::string(int, int)>> tool_tip_sources;
+  std::map<const peer::Control*, std::vector<peer::MenuEntry>> context_menus;
+  std::map<const peer::Form*, std::function<void()>> copy_commands;
+  // Empty until an image is copied.
+  std::optional<ClipboardImage> clipboard;
+  // The save dialogs shown, in order, and the answer every one of them gives: a path,
+  // or nothing for Cancel.
+  std::vector<peer::SaveFileRequest> save_requests;
+  std::optional<std::string> save_answer;
 };
 
 // The state of the whole in-memory window system, shared by its peers.
@@ -35,6 +58,13 @@ struct World {
   std::vector<std::function<void()>> pending;
   bool quit_requested = false;
   int quit_calls = 0;
+  // When not empty, Quit() fails with this message before it takes effect, as a window
+  // system that cannot end its loop would; for tests of errors on the close path.
+  std::string quit_failure;
+  // Peers destroyed, in order: a form by its caption, a control as "control", the
+  // application's connection as "application".
+  std::vector<std::string> destroyed;
+  DesktopRecord desktop;
 };
 
 // The one world; Reset() restores the defaults between tests.

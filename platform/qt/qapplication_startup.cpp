@@ -70,6 +70,14 @@ void UseDevicePixels() {
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
+std::string PlatformToRequest(const char* qt_qpa_platform, const char* wayland_display, const char* display,
+                              const char* xdg_session_type) {
+  if (qt_qpa_platform != nullptr || display == nullptr) return "";
+  const bool wayland_session =
+      wayland_display != nullptr || (xdg_session_type != nullptr && std::string(xdg_session_type) == "wayland");
+  return wayland_session ? "xcb" : "";
+}
+
 std::unique_ptr<QApplication> StartQApplication() {
   if (Environment("DISPLAY") == nullptr && Environment("WAYLAND_DISPLAY") == nullptr &&
       Environment("QT_QPA_PLATFORM") == nullptr) {
@@ -80,6 +88,10 @@ std::unique_ptr<QApplication> StartQApplication() {
   static char* argv[] = {program_invocation_name, nullptr};
 
   UseDevicePixels();
+  // For this process only; a platform the user set is kept.
+  const std::string platform = PlatformToRequest(Environment("QT_QPA_PLATFORM"), Environment("WAYLAND_DISPLAY"),
+                                                 Environment("DISPLAY"), Environment("XDG_SESSION_TYPE"));
+  if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);

@@ -90,6 +90,15 @@ const QFont& QImageRaster::FontFor(const FontSpec& wanted) {
   return cached_font_;
 }
 
+QImage ToQImage(const Raster& raster) {
+  if (const auto* own = dynamic_cast<const QImageRaster*>(&raster)) return own->Image();
+  QImage image(std::max(raster.Width(), 0), std::max(raster.Height(), 0), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, ToQRgb(raster.Pixel(x, y)));
+  }
+  return image;
+}
+
 }  // namespace platform::qt
 
 namespace platform::peer {

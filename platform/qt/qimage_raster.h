@@ -36,4 +36,7 @@ class QImageRaster final : public Raster {
   bool has_cached_font_ = false;
 };
 
+// The raster as a QImage: a QImageRaster's own image, any other raster's pixels copied.
+QImage ToQImage(const Raster& raster);
+
 }  // namespace platform::qt

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/peers.h"
+#include "platform/qt/desktop_identity.h"
 #include "platform/qt/qapplication_startup.h"
 #include "platform/qt/qt_font.h"
 
@@ -22,6 +23,7 @@ class QtApplication final : public Application {
     // Closing the main form ends the loop, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     qt::InstallFontSubstitutions();
+    qt::IdentifyToDesktop();
   }
 
   std::string ExecutablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }

@@ -1,15 +1,25 @@
 // The control peers in Qt: QLabel, QLineEdit, QPushButton and a widget that paints a
 // QImageRaster, each a child of its form's widget.
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QToolTip>
+#include <QVariant>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/peers.h"
 #include "platform/qt/qimage_raster.h"
@@ -22,7 +32,7 @@ namespace {
 QWidget* ParentWidget(peer::Form& parent) { return dynamic_cast<WidgetPeer&>(parent).Widget(); }
 
 template <class Interface, class WidgetType>
-class QtControl : public Interface, public WidgetPeer {
+class QtControl : public Interface, public WidgetPeer, public peer::AccessibleControl {
  public:
   explicit QtControl(peer::Form& parent) : widget_(new WidgetType(ParentWidget(parent))) {
     // A child of a hidden form shows with the form.
@@ -40,6 +50,9 @@ class QtControl : public Interface, public WidgetPeer {
     return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
   }
   void Update() override { widget_->repaint(); }
+  void SetAccessibleName(const std::string& name) override {
+    widget_->setAccessibleName(QString::fromStdString(name));
+  }
 
  protected:
   WidgetType& Typed() const { return *widget_; }
@@ -95,6 +108,9 @@ class ImageWidget final : public QWidget {
     update();
   }
 
+  std::function<std::string(int x, int y)> tool_tip_source;
+  std::vector<peer::MenuEntry> menu_entries;
+
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     if (picture_ == nullptr) return;
@@ -103,11 +119,45 @@ class ImageWidget final : public QWidget {
     painter.drawImage(0, 0, *picture_);
   }
 
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text =
+        tool_tip_source ? QString::fromStdString(tool_tip_source(help->pos().x(), help->pos().y())) : QString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    // Shown until the pointer leaves its column of pixels: the next column may hold
+    // another k.
+    QToolTip::showText(help->globalPos(), text, this, QRect(help->pos().x(), 0, 1, height()));
+    return true;
+  }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (menu_entries.empty()) {
+      event->ignore();
+      return;
+    }
+    QMenu menu(this);
+    for (std::size_t i = 0; i < menu_entries.size(); ++i) {
+      QAction* action = menu.addAction(QString::fromStdString(menu_entries[i].caption));
+      action->setData(QVariant::fromValue(i));
+      action->setEnabled(!menu_entries[i].enabled || menu_entries[i].enabled());
+    }
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == nullptr) return;
+    // Run once the menu is closed, from a copy: the action may set new entries.
+    const std::function<void()> action = menu_entries.at(chosen->data().value<std::size_t>()).action;
+    if (action) action();
+  }
+
  private:
   const QImage* picture_ = nullptr;
 };
 
-class QtImage final : public QtControl<peer::Image, ImageWidget> {
+class QtImage final : public QtControl<peer::Image, ImageWidget>, public peer::DesktopImage {
  public:
   using QtControl::QtControl;
   void SetPicture(const Raster* picture) override {
@@ -115,6 +165,14 @@ class QtImage final : public QtControl<peer::Image, ImageWidget> {
     Typed().SetPicture(raster != nullptr ? &raster->Image() : nullptr);
   }
   void Invalidate() override { Typed().update(); }
+  void SetToolTipSource(std::function<std::string(int x, int y)> source) override {
+    Typed().tool_tip_source = std::move(source);
+  }
+  void SetContextMenu(std::vector<peer::MenuEntry> entries) override {
+    Typed().menu_entries = std::move(entries);
+    // The context-menu key and the right click reach the widget only if it asks for them.
+    Typed().setContextMenuPolicy(Typed().menu_entries.empty() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+  }
 };
 
 }  // namespace

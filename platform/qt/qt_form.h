@@ -1,9 +1,12 @@
 #pragma once
 // The form peer in Qt: a top-level QWidget whose client area holds the controls.
 
+#include <QShortcut>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/peers.h"
 #include "platform/qt/widget_peer.h"
@@ -25,7 +28,7 @@ class FormWidget final : public QWidget {
   std::function<void()> on_close_;
 };
 
-class QtForm final : public peer::Form, public WidgetPeer {
+class QtForm final : public peer::Form, public WidgetPeer, public peer::DesktopForm {
  public:
   explicit QtForm(std::function<void()> on_close);
   ~QtForm() override;
@@ -49,12 +52,18 @@ class QtForm final : public peer::Form, public WidgetPeer {
   void Close() override;
   void Update() override;
 
+  void SetCopyCommand(std::function<void()> command) override;
+  void CopyImageToClipboard(const Raster& picture) override;
+  std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
+
  private:
   // Turns the event loop, without user input, until the window's size changes or the
   // window system has had long enough.
   void WaitForResize(QSize old_size);
 
   std::unique_ptr<FormWidget> widget_;
+  // The Copy key of the window, while it has a command; a child of the widget.
+  QShortcut* copy_shortcut_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rtl/errors.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"NearestExtended", "0.3", &kPoint, 0.3L},
                       FloatCase{"LargestOrder", "1e4932", &kPoint, 1e4932L},
                       FloatCase{"UnderflowIsZero", "1e-5000", &kPoint, 0.0L}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 struct BadText {
   const char* name;
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"HugeExponent", "1e99999999999999999999", &kPoint},
                       BadText{"NotANumber", "nan", &kPoint}, BadText{"Hexadecimal", "0x1p3", &kPoint},
                       BadText{"Tab", "\t1", &kPoint}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 struct IntCase {
   const char* name;
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"NegativeHex", "-$10", -16}, IntCase{"LeadingZeros", "007", 7},
                       IntCase{"Largest", "2147483647", 2147483647}, IntCase{"Smallest", "-2147483648", -2147483647 - 1},
                       IntCase{"LargestHex", "$7FFFFFFF", 2147483647}, IntCase{"SmallestHex", "-$80000000", -2147483647 - 1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 class RefusedInt : public ::testing::TestWithParam<BadText> {};
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"ManyDigits", "99999999999999999999", nullptr}, BadText{"SignAlone", "-", nullptr},
                       BadText{"BlankAfterSign", "- 1", nullptr}, BadText{"Exponent", "1e3", nullptr},
                       BadText{"BadHexDigit", "$G", nullptr}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 TEST(DefaultFormatSettings, GiveTheSeparatorOfTheOneArgumentForm) {
   EXPECT_EQ(rtl::DefaultFormatSettings().DecimalSeparator, ".");

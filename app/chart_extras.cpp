@@ -1,0 +1,127 @@
+#include "app/chart_extras.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "canvas/png_encoder.h"
+#include "chart/slot_geometry.h"
+#include "chart/value_tip.h"
+#include "platform/desktop_services.h"
+#include "rtl/errors.h"
+#include "rtl/file_output.h"
+#include "rtl/float_to_text.h"
+#include "rtl/int_to_str.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kChartName = "Bar chart of the binomial distribution";
+
+}  // namespace
+
+TChartExtras::TChartExtras(TForm1& form) : TComponent(&form), form_(form) {
+  SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
+  SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
+  SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
+  SetAccessibleName(*form_.ExitButton, form_.ExitButton->Caption());
+  SetAccessibleName(*form_.Image1, ChartAccessibleName());
+
+  SetToolTipSource(*form_.Image1, [this](int x, int y) { return ToolTipAt(x, y); });
+  const auto has_chart = [this] { return HasChart(); };
+  SetContextMenu(*form_.Image1, {{"Copy", [this] { CopyChart(); }, has_chart},
+                                 {"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart}});
+  SetCopyCommand(form_, [this] { CopyCommand(); });
+}
+
+TChartExtras::~TChartExtras() {
+  // The window and its controls outlive this component (it is the form's newest):
+  // nothing may call back into it once it is gone.
+  SetCopyCommand(form_, nullptr);
+  SetContextMenu(*form_.Image1, {});
+  SetToolTipSource(*form_.Image1, nullptr);
+}
+
+TChartExtras* TChartExtras::Of(const TForm1& form) {
+  for (TComponent* component : form.Components()) {
+    if (auto* extras = dynamic_cast<TChartExtras*>(component)) return extras;
+  }
+  return nullptr;
+}
+
+void TChartExtras::ChartCleared() {
+  chart_.reset();
+  SetAccessibleName(*form_.Image1, ChartAccessibleName());
+}
+
+void TChartExtras::ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) {
+  // A copy of the entries as they are, bit for bit: the tooltip shows what was drawn.
+  chart_ = DrawnChart{N, p, form_.Image1->Width(), form_.Image1->Height(),
+                      std::vector<rtl::extended>(table.begin(), table.end())};
+  SetAccessibleName(*form_.Image1, ChartAccessibleName());
+}
+
+bool TChartExtras::HasChart() const {
+  const TBitmap* bitmap = form_.Image1->Bitmap();
+  return chart_.has_value() && bitmap != nullptr && bitmap->Width() > 0 && bitmap->Height() > 0;
+}
+
+std::string TChartExtras::ToolTipAt(int x, int y) const {
+  if (!HasChart()) return "";
+  // Only where the bitmap shows the chart.
+  const TBitmap& bitmap = *form_.Image1->Bitmap();
+  if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height() || y >= chart_->height) return "";
+  const auto slots = chart::SlotsUnder(x, chart_->width, chart_->N);
+  if (!slots) return "";
+  return chart::ValueTipText(*slots, chart_->probabilities);
+}
+
+void TChartExtras::CopyCommand() {
+  if (form_.NEdit->Focused() || form_.PEdit->Focused()) return;
+  CopyChart();
+}
+
+void TChartExtras::CopyChart() {
+  if (!HasChart()) return;
+  CopyToClipboard(form_, *form_.Image1->Bitmap());
+}
+
+void TChartExtras::SaveChartAsPng() {
+  if (!HasChart()) return;
+  const std::string suggested =
+      "binomial-N" + rtl::IntToStr(chart_->N) + "-p" + rtl::FloatToShortestText(chart_->p) + ".png";
+  const std::optional<std::string> path = AskSaveFileName(form_, {"Save as PNG", suggested, "PNG images", "png"});
+  if (!path) return;
+  const std::vector<std::uint8_t> png = EncodePng(form_.Image1->Bitmap()->Pixels());
+  try {
+    rtl::WriteFileBytes(*path, png);
+  } catch (const rtl::EFileWriteError& error) {
+    // Raised on to the error dialog, in the user's terms; the chart stays as it is.
+    throw rtl::Exception("Cannot save the chart to \"" + error.Path() + "\": " + error.Reason());
+  }
+}
+
+std::string TChartExtras::ChartAccessibleName() const {
+  if (!chart_) return kChartName;
+  return std::string(kChartName) + ", N = " + rtl::IntToStr(chart_->N) + ", p = " + rtl::FloatToShortestText(chart_->p);
+}
+
+void AttachChartExtras(TForm1& form) {
+  if (TChartExtras::Of(form) == nullptr) new TChartExtras(form);
+}
+
+void NoteChartCleared(TForm1& form) {
+  if (TChartExtras* extras = TChartExtras::Of(form)) extras->ChartCleared();
+}
+
+void NoteChartDrawn(TForm1& form, std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) {
+  if (TChartExtras* extras = TChartExtras::Of(form)) extras->ChartDrawn(N, p, table);
+}
+
+std::string NameFromLabelCaption(const std::string& caption) {
+  // Labels end in " = " or ":", which a screen reader need not say.
+  const std::size_t end = caption.find_last_not_of(" =:");
+  const std::size_t begin = caption.find_first_not_of(' ');
+  if (end == std::string::npos || begin > end) return "";
+  return caption.substr(begin, end - begin + 1);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What the main window offers around its chart, beyond its design: the exact values
+// under the pointer in a tooltip, Copy and Save as PNG… in the chart's context menu
+// and Copy by Ctrl+C, and names for screen readers. Attached to Form1 at start-up, as a
+// component the window owns; the GO command tells it when the chart area is cleared
+// and when a chart has been drawn. It never draws: the chart's pixels are GO's alone.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "binomial/probability_table.h"
+#include "platform/component.h"
+#include "rtl/extended.h"
+
+class TChartExtras : public platform::TComponent {
+ public:
+  // Owned by form, which it serves for the rest of the form's life.
+  explicit TChartExtras(TForm1& form);
+  ~TChartExtras() override;
+
+  // The extras attached to form, or null.
+  static TChartExtras* Of(const TForm1& form);
+
+  // The chart area was cleared: nothing to tell, copy or save until the next chart.
+  void ChartCleared();
+  // A chart of B(N, p) has been drawn from table on Image1 at its current size.
+  void ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table);
+  bool HasChart() const;
+
+  // The tooltip text for the pointer resting at pixel (x, y) of Image1: k and P(X = k)
+  // of the slot under it, "" outside the bars' span or without a chart.
+  std::string ToolTipAt(int x, int y) const;
+  // Ctrl+C: the chart to the clipboard, unless an edit box has the focus (which copies
+  // its own text) or there is no chart.
+  void CopyCommand();
+  // The context menu's commands.
+  void CopyChart();
+  void SaveChartAsPng();
+
+  // "Bar chart of the binomial distribution", with N and p once a chart is drawn.
+  std::string ChartAccessibleName() const;
+
+ private:
+  struct DrawnChart {
+    std::int32_t N = 0;
+    rtl::extended p = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<rtl::extended> probabilities;
+  };
+
+  TForm1& form_;
+  std::optional<DrawnChart> chart_;
+};
+
+// Start-up: gives form its extras.
+void AttachChartExtras(TForm1& form);
+
+// The GO command's two notes, for a form with or without extras.
+void NoteChartCleared(TForm1& form);
+void NoteChartDrawn(TForm1& form, std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table);
+
+// The name screen readers give an edit box after its label: "N = " gives "N".
+std::string NameFromLabelCaption(const std::string& caption);

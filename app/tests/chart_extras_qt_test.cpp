@@ -1,0 +1,314 @@
+// The window's extras around the chart on Qt's offscreen screen, driven as a user
+// drives them: the tooltip asked for by a help event, the context menu clicked, Ctrl+C
+// pressed, the save dialog answered, and the names read through Qt's accessibility
+// interface. Every modal window, the error boxes included, is answered from a timer by
+// one DeskUser at a time, so no test blocks on one.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/chart_extras.h"
+#include "app/main_form.h"
+#include "binomial/binomial.h"
+#include "platform/application.h"
+#include "platform/qt/qimage_raster.h"
+#include "platform/qt/tests/widget_access.h"
+#include "rtl/round.h"
+#include "rtl/text_to_number.h"
+
+namespace {
+
+using platform::qt::WidgetOf;
+
+// A user at the desk who answers whatever comes up: clicks a context menu entry, fills
+// in the save dialog (once; later it cancels), answers the question before a file is
+// replaced, and closes error boxes with Return. Records all of it.
+class DeskUser {
+ public:
+  DeskUser() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+    timer_.start();
+  }
+
+  QString menu_choice;
+  QString save_path;  // empty: the dialog is cancelled
+  bool replace_existing = false;
+
+  std::vector<QString> menu_captions;
+  std::vector<bool> menu_enabled;
+  std::vector<QString> dialog_titles;
+  std::vector<QString> suggested_files;
+  std::vector<QStringList> name_filters;
+  int replace_questions = 0;
+  std::vector<QString> errors;
+
+ private:
+  void Step() {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      AnswerMenu(*menu);
+      return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if ((box->standardButtons() & QMessageBox::Yes) != 0) {
+        ++replace_questions;
+        box->button(replace_existing ? QMessageBox::Yes : QMessageBox::No)->click();
+      } else {
+        errors.push_back(box->text());
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      AnswerSaveDialog(*dialog);
+    }
+  }
+
+  void AnswerMenu(QMenu& menu) {
+    QAction* wanted = nullptr;
+    for (QAction* action : menu.actions()) {
+      menu_captions.push_back(action->text());
+      menu_enabled.push_back(action->isEnabled());
+      if (action->text() == menu_choice && action->isEnabled()) wanted = action;
+    }
+    if (wanted == nullptr) {
+      menu.close();
+      return;
+    }
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(wanted).center());
+  }
+
+  void AnswerSaveDialog(QFileDialog& dialog) {
+    if (dialogs_answered_++ > 0 || save_path.isEmpty()) {
+      dialog.reject();
+      return;
+    }
+    dialog_titles.push_back(dialog.windowTitle());
+    suggested_files.push_back(dialog.selectedFiles().value(0));
+    name_filters.push_back(dialog.nameFilters());
+    dialog.selectFile(save_path);
+    // As the Save button does: QFileDialog::accept, through the public QDialog one. Posted,
+    // since it may open the question before replacing a file, which this timer then
+    // answers: a timer is not called again while it is still in its own call.
+    QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog&>(dialog).accept(); });
+  }
+
+  QTimer timer_;
+  int dialogs_answered_ = 0;
+};
+
+class ChartExtrasQtTest : public ::testing::Test {
+ protected:
+  ChartExtrasQtTest() {
+    rtl::DefaultFormatSettings().DecimalSeparator = ".";
+    application_.Initialize();
+    application_.CreateForm(Form1);
+    AttachChartExtras(*Form1);
+    Form1->Show();
+    WidgetOf(*Form1)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form1)));
+    char pattern[] = "/tmp/chart_extras_qt_test.XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  ~ChartExtrasQtTest() override { std::filesystem::remove_all(dir_); }
+
+  void Go(const std::string& n_text, const std::string& p_text) {
+    Form1->NEdit->SetText(n_text);
+    Form1->PEdit->SetText(p_text);
+    QTest::mouseClick(WidgetOf(*Form1->GOButton), Qt::LeftButton);
+  }
+
+  QWidget* ImageWidget() const { return WidgetOf(*Form1->Image1); }
+  QImage Picture() const { return platform::qt::ToQImage(Form1->Image1->Bitmap()->Pixels()); }
+
+  // The centre column of slot k: x0 + (k + 1/2) × L / (N + 1).
+  int SlotCentre(int k, std::int32_t N) const {
+    const int width = Form1->Image1->Width();
+    const rtl::extended x0 = rtl::Round(width * 0.05L);
+    const rtl::extended L = rtl::Round(width * 0.9L);
+    return static_cast<int>(x0 + (k + 0.5L) * L / (N + 1));
+  }
+
+  // The tooltip the widget shows for the pointer resting at (x, y), "" for none.
+  QString ToolTipAt(int x, int y) {
+    // A tooltip fades out: wait for the last one to be gone.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    const QPoint pos(x, y);
+    QHelpEvent event(QEvent::ToolTip, pos, ImageWidget()->mapToGlobal(pos));
+    QApplication::sendEvent(ImageWidget(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+
+  // Opens the chart's context menu by the mouse, and lets user answer all that follows.
+  void OpenContextMenu() {
+    const QPoint pos(SlotCentre(2, 5), 100);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, ImageWidget()->mapToGlobal(pos));
+    QApplication::sendEvent(ImageWidget(), &event);
+  }
+
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+  platform::TApplication application_;
+  // The one user answering at a time; a new one replaces the last.
+  DeskUser& NewUser() {
+    user_ = std::make_unique<DeskUser>();
+    return *user_;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<DeskUser> user_ = std::make_unique<DeskUser>();
+};
+
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString("(none)");
+}
+
+TEST_F(ChartExtrasQtTest, ScreenReadersHearTheControlsNames) {
+  EXPECT_EQ(AccessibleName(WidgetOf(*Form1->NEdit)), "N");
+  EXPECT_EQ(AccessibleName(WidgetOf(*Form1->PEdit)), "p");
+  EXPECT_EQ(AccessibleName(WidgetOf(*Form1->GOButton)), "GO");
+  EXPECT_EQ(AccessibleName(WidgetOf(*Form1->ExitButton)), "Exit");
+  EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution");
+  Go("5", "0.5");
+  EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+}
+
+TEST_F(ChartExtrasQtTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
+  EXPECT_EQ(ToolTipAt(SlotCentre(2, 5), 100), "");
+  Go("5", "0.5");
+  const QImage bitmap_before = Picture();
+  const QImage screen_before = ImageWidget()->grab().toImage();
+
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const QString tip = ToolTipAt(SlotCentre(2, 5), 100);
+  const QString lead = "k = 2\nP(X = 2) = ";
+  ASSERT_TRUE(tip.startsWith(lead)) << tip.toStdString();
+  EXPECT_EQ(rtl::StrToFloat(tip.mid(lead.size()).toStdString(), rtl::FormatSettings{"."}), table[2]);
+  // While it shows, and after, the picture is what GO drew.
+  EXPECT_EQ(Picture(), bitmap_before);
+  EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
+  // Left of the axis there is nothing to tell.
+  EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05L) - 1, 100), "");
+  QToolTip::hideText();
+  QTest::qWait(20);
+  EXPECT_EQ(Picture(), bitmap_before);
+  EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
+}
+
+TEST_F(ChartExtrasQtTest, ContextMenuOffersCopyAndSaveOnlyWithAChart) {
+  const DeskUser& before = NewUser();
+  OpenContextMenu();
+  EXPECT_EQ(before.menu_captions, (std::vector<QString>{"Copy", "Save as PNG…"}));
+  EXPECT_EQ(before.menu_enabled, (std::vector<bool>{false, false}));
+  Go("5", "0.5");
+  const DeskUser& after = NewUser();
+  OpenContextMenu();
+  EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true}));
+}
+
+TEST_F(ChartExtrasQtTest, CopyPutsTheBitmapOnTheClipboard) {
+  Go("5", "0.5");
+  QGuiApplication::clipboard()->clear();
+  NewUser().menu_choice = "Copy";
+  OpenContextMenu();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Picture());
+}
+
+TEST_F(ChartExtrasQtTest, CtrlCCopiesTheChartUnlessAnEditBoxHasTheFocus) {
+  Go("5", "0.5");
+  QGuiApplication::clipboard()->clear();
+  WidgetOf(*Form1->NEdit)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  // The edit box copied its own text.
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "5");
+
+  WidgetOf(*Form1->GOButton)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), Picture());
+}
+
+TEST_F(ChartExtrasQtTest, SaveAsPngWritesTheBitmapToTheChosenFile) {
+  Go("5", "0.5");
+  DeskUser& user = NewUser();
+  user.menu_choice = "Save as PNG…";
+  user.save_path = QString::fromStdString(Path("chart.png"));
+  OpenContextMenu();
+  ASSERT_EQ(user.dialog_titles.size(), 1u);
+  EXPECT_EQ(user.dialog_titles[0], "Save as PNG");
+  EXPECT_TRUE(user.suggested_files[0].endsWith("/binomial-N5-p0.5.png")) << user.suggested_files[0].toStdString();
+  EXPECT_EQ(user.name_filters[0], QStringList{"PNG images (*.png)"});
+  const QImage saved(user.save_path, "PNG");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Picture());
+  EXPECT_TRUE(user.errors.empty());
+}
+
+TEST_F(ChartExtrasQtTest, AnExistingFileIsReplacedOnlyOnceTheUserConfirms) {
+  Go("5", "0.5");
+  const std::string path = Path("old.png");
+  std::ofstream(path) << "old";
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replace" : "keep");
+    DeskUser& user = NewUser();
+    user.menu_choice = "Save as PNG…";
+    user.save_path = QString::fromStdString(path);
+    user.replace_existing = replace;
+    OpenContextMenu();
+    EXPECT_EQ(user.replace_questions, 1);
+    EXPECT_TRUE(user.errors.empty());
+    if (!replace) {
+      EXPECT_EQ(std::filesystem::file_size(path), 3u);
+    }
+  }
+  EXPECT_EQ(QImage(QString::fromStdString(path), "PNG").convertToFormat(QImage::Format_RGB32), Picture());
+}
+
+TEST_F(ChartExtrasQtTest, AFileThatCannotBeWrittenGetsOneErrorDialogAndNothingElseChanges) {
+  Go("5", "0.5");
+  const QImage before = Picture();
+  // Root ignores permission bits, but not sysfs, which takes no new files. (Missing
+  // folders, folder names and a full disk are covered over the in-memory window system:
+  // Qt's own dialog does not return such names as typed.)
+  const std::string path = "/sys/chart.png";
+  const int probe = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_EQ(probe, -1) << path << " can be written here";
+  const std::string reason = std::strerror(errno);
+  DeskUser& user = NewUser();
+  user.menu_choice = "Save as PNG…";
+  user.save_path = QString::fromStdString(path);
+  OpenContextMenu();
+  EXPECT_EQ(user.errors,
+            std::vector<QString>{QString::fromStdString("Cannot save the chart to \"" + path + "\": " + reason + ".")});
+  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Form1->NEdit->Text(), "5");
+  EXPECT_EQ(Form1->PEdit->Text(), "0.5");
+  EXPECT_TRUE(Form1->Visible());
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The window's extras around the chart over the in-memory window system: what the
+// peers are given (names, tooltip source, context menu, Copy command) and what they do
+// with the chart that GO drew, error paths included.
+
+#include "app/chart_extras.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "binomial/binomial.h"
+#include "canvas/png_encoder.h"
+#include "platform/application.h"
+#include "platform/memory/memory_backend.h"
+#include "platform/testing/test_driver.h"
+#include "rtl/round.h"
+#include "rtl/text_to_number.h"
+#include "test_support/row_name.h"
+
+namespace {
+
+using platform::memory::DesktopRecord;
+using platform::memory::TheWorld;
+using rtl::extended;
+
+DesktopRecord& Desktop() { return TheWorld().desktop; }
+
+bool SameBits(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+std::vector<platform::TColor> PixelsOf(const platform::Raster& raster) {
+  std::vector<platform::TColor> pixels;
+  for (int y = 0; y < raster.Height(); ++y)
+    for (int x = 0; x < raster.Width(); ++x) pixels.push_back(raster.Pixel(x, y));
+  return pixels;
+}
+
+class ChartExtrasTest : public ::testing::Test {
+ protected:
+  ChartExtrasTest() : driver_(platform::testing::NewTestDriver()) {
+    rtl::DefaultFormatSettings().DecimalSeparator = ".";
+    application_.Initialize();
+    application_.CreateForm(Form1);
+    AttachChartExtras(*Form1);
+    driver_->ShowForm(*Form1);
+  }
+
+  void Go(const std::string& n_text, const std::string& p_text) {
+    Form1->NEdit->SetText(n_text);
+    Form1->PEdit->SetText(p_text);
+    driver_->Click(*Form1->GOButton);
+  }
+
+  std::string AccessibleName(const platform::TControl& control) const {
+    return Desktop().accessible_names.at(&control.Peer());
+  }
+  std::string ToolTip(int x, int y) const { return Desktop().tool_tip_sources.at(&Form1->Image1->Peer())(x, y); }
+  const std::vector<platform::peer::MenuEntry>& Menu() const {
+    return Desktop().context_menus.at(&Form1->Image1->Peer());
+  }
+  std::vector<bool> MenuEnabled() const {
+    std::vector<bool> enabled;
+    for (const auto& entry : Menu()) enabled.push_back(entry.enabled());
+    return enabled;
+  }
+  void PressCopyKeys() { Desktop().copy_commands.at(&Form1->Peer())(); }
+
+  const platform::Raster& Picture() const { return Form1->Image1->Bitmap()->Pixels(); }
+
+  // The centre column of slot k, from the chart's geometry: x0 + (k + 1/2) × L / (N + 1).
+  int SlotCentre(int k, std::int32_t N) const {
+    const int width = Form1->Image1->Width();
+    const extended x0 = rtl::Round(width * 0.05L);
+    const extended L = rtl::Round(width * 0.9L);
+    return static_cast<int>(x0 + (k + 0.5L) * L / (N + 1));
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& dialog : driver_->Dialogs()) texts.push_back(dialog.text);
+    return texts;
+  }
+
+  std::unique_ptr<platform::testing::TestDriver> driver_;
+  platform::TApplication application_;
+};
+
+TEST_F(ChartExtrasTest, ControlsAreNamedForScreenReadersAndTheChartAfterItsValues) {
+  EXPECT_EQ(AccessibleName(*Form1->NEdit), "N");
+  EXPECT_EQ(AccessibleName(*Form1->PEdit), "p");
+  EXPECT_EQ(AccessibleName(*Form1->GOButton), "GO");
+  EXPECT_EQ(AccessibleName(*Form1->ExitButton), "Exit");
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution");
+  Go("5", "0.5");
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  Go("12", "0.3");
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution, N = 12, p = 0.3");
+  // A failed GO leaves a white area: the name no longer tells of a chart.
+  Go("12", "1");
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution");
+}
+
+struct CaptionCase {
+  const char* name;
+  const char* caption;
+  const char* expected;
+};
+
+class LabelCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(LabelCaption, GivesTheEditBoxItsName) { EXPECT_EQ(NameFromLabelCaption(GetParam().caption), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelCaption,
+                         ::testing::Values(CaptionCase{"EqualsSign", "N = ", "N"}, CaptionCase{"Colon", "Name:", "Name"},
+                                           CaptionCase{"Blanks", "  p  ", "p"}, CaptionCase{"Nothing", " = ", ""}),
+                         test_support::RowName);
+
+TEST_F(ChartExtrasTest, ToolTipTellsKAndItsProbabilityAsTheTableHoldsIt) {
+  // Nothing before the first chart.
+  EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
+  Go("5", "0.5");
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  for (int k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const std::string tip = ToolTip(SlotCentre(k, 5), 100);
+    const std::string lead = "k = " + std::to_string(k) + "\nP(X = " + std::to_string(k) + ") = ";
+    ASSERT_EQ(tip.substr(0, lead.size()), lead);
+    // The value reads back to the table's entry, bit for bit.
+    EXPECT_TRUE(SameBits(rtl::StrToFloat(tip.substr(lead.size()), rtl::FormatSettings{"."}), table[static_cast<std::size_t>(k)]))
+        << tip;
+  }
+  // Outside the axis's span, and below the picture, nothing.
+  const int width = Form1->Image1->Width();
+  EXPECT_EQ(ToolTip(rtl::Round(width * 0.05L) - 1, 100), "");
+  EXPECT_EQ(ToolTip(rtl::Round(width * 0.05L) + rtl::Round(width * 0.9L), 100), "");
+  EXPECT_EQ(ToolTip(SlotCentre(2, 5), Picture().Height()), "");
+  EXPECT_EQ(ToolTip(-1, 100), "");
+}
+
+TEST_F(ChartExtrasTest, ToolTipForSlotsNarrowerThanAPixelNamesTheRangeAndTheLargest) {
+  Go("16378", "0.5");
+  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5L);
+  // The middle column of the axis holds several of the middle slots.
+  const std::string tip = ToolTip(Form1->Image1->Width() / 2, 100);
+  int first = 0;
+  int last = 0;
+  char value[64] = {};
+  ASSERT_EQ(std::sscanf(tip.c_str(), "k = %d…%d\nmax P = %63s", &first, &last, value), 3) << tip;
+  EXPECT_LT(first, last);
+  EXPECT_LE(first, 8189);
+  EXPECT_GE(last, 8189);
+  extended largest = 0;
+  for (int k = first; k <= last; ++k) largest = std::max(largest, table[static_cast<std::size_t>(k)]);
+  EXPECT_TRUE(SameBits(rtl::StrToFloat(value, rtl::FormatSettings{"."}), largest)) << tip;
+}
+
+TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChart) {
+  Go("5", "0.5");
+  ASSERT_NE(ToolTip(SlotCentre(2, 5), 100), "");
+  Go("5", "x");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false}));
+  PressCopyKeys();
+  Menu()[0].action();
+  Menu()[1].action();
+  EXPECT_FALSE(Desktop().clipboard.has_value());
+  EXPECT_TRUE(Desktop().save_requests.empty());
+  Go("5", "0.5");
+  EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
+}
+
+TEST_F(ChartExtrasTest, ContextMenuOffersCopyAndSaveOnceAChartIsDrawn) {
+  ASSERT_EQ(Menu().size(), 2u);
+  EXPECT_EQ(Menu()[0].caption, "Copy");
+  EXPECT_EQ(Menu()[1].caption, "Save as PNG…");
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false}));
+  Go("5", "0.5");
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(ChartExtrasTest, CopyPutsTheBitmapOnTheClipboardButCtrlCLeavesAnEditBoxItsOwnCopy) {
+  Go("5", "0.5");
+  Form1->NEdit->SetFocus();
+  PressCopyKeys();
+  EXPECT_FALSE(Desktop().clipboard.has_value());
+  Form1->GOButton->SetFocus();
+  PressCopyKeys();
+  ASSERT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_EQ(Desktop().clipboard->width, Picture().Width());
+  EXPECT_EQ(Desktop().clipboard->height, Picture().Height());
+  EXPECT_EQ(Desktop().clipboard->pixels, PixelsOf(Picture()));
+
+  // The menu's Copy copies whatever has the focus.
+  Desktop().clipboard.reset();
+  Form1->PEdit->SetFocus();
+  Menu()[0].action();
+  ASSERT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_EQ(Desktop().clipboard->pixels, PixelsOf(Picture()));
+}
+
+class ChartSaveTest : public ChartExtrasTest {
+ protected:
+  ChartSaveTest() {
+    char pattern[] = "/tmp/chart_save_test.XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  ~ChartSaveTest() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ChartSaveTest, SaveAsPngAsksForTheFileAndWritesTheBitmapsPng) {
+  Go("5", "0.5");
+  const std::string path = (dir_ / "chart.png").string();
+  Desktop().save_answer = path;
+  Menu()[1].action();
+  ASSERT_EQ(Desktop().save_requests.size(), 1u);
+  const auto& request = Desktop().save_requests[0];
+  EXPECT_EQ(request.title, "Save as PNG");
+  EXPECT_EQ(request.file_name, "binomial-N5-p0.5.png");
+  EXPECT_EQ(request.filter_name, "PNG images");
+  EXPECT_EQ(request.extension, "png");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written, platform::EncodePng(Picture()));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartSaveTest, CancelledDialogWritesNothing) {
+  Go("5", "0.5");
+  Desktop().save_answer.reset();
+  Menu()[1].action();
+  EXPECT_EQ(Desktop().save_requests.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+  EXPECT_TRUE(Messages().empty());
+}
+
+struct UnwritableCase {
+  const char* name;
+  const char* path;  // relative ones inside the test's folder
+  const char* reason;
+};
+
+class ChartSaveFailure : public ChartSaveTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothing) {
+  Go("5", "0.5");
+  std::filesystem::create_directory(dir_ / "folder.png");
+  const std::string path = GetParam().path[0] == '/' ? GetParam().path : (dir_ / GetParam().path).string();
+  const std::vector<platform::TColor> before = PixelsOf(Picture());
+  Desktop().save_answer = path;
+  Menu()[1].action();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot save the chart to \"" + path + "\": " + GetParam().reason + "."});
+  EXPECT_EQ(PixelsOf(Picture()), before);
+  EXPECT_EQ(Form1->NEdit->Text(), "5");
+  EXPECT_EQ(Form1->PEdit->Text(), "0.5");
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true}));
+  EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartSaveFailure,
+                         ::testing::Values(UnwritableCase{"FolderOfThatName", "folder.png", "Is a directory"},
+                                           UnwritableCase{"MissingFolder", "gone/chart.png", "No such file or directory"},
+                                           UnwritableCase{"FullDisk", "/dev/full", "No space left on device"}),
+                         test_support::RowName);
+
+}  // namespace

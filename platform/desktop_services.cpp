@@ -1,0 +1,66 @@
+#include "platform/desktop_services.h"
+
+#include <utility>
+
+#include "platform/application.h"
+
+namespace platform {
+
+void SetAccessibleName(TControl& control, const std::string& name) {
+  if (auto* accessible = dynamic_cast<peer::AccessibleControl*>(&control.Peer())) accessible->SetAccessibleName(name);
+}
+
+void SetToolTipSource(TImage& image, std::function<std::string(int x, int y)> source) {
+  auto* desktop = dynamic_cast<peer::DesktopImage*>(&image.Peer());
+  if (desktop == nullptr) return;
+  if (!source) {
+    desktop->SetToolTipSource(nullptr);
+    return;
+  }
+  desktop->SetToolTipSource([source = std::move(source)](int x, int y) {
+    std::string text;
+    DispatchEvent([&] { text = source(x, y); });
+    return text;
+  });
+}
+
+void SetContextMenu(TImage& image, std::vector<peer::MenuEntry> entries) {
+  auto* desktop = dynamic_cast<peer::DesktopImage*>(&image.Peer());
+  if (desktop == nullptr) return;
+  for (peer::MenuEntry& entry : entries) {
+    entry.action = [action = std::move(entry.action)] { DispatchEvent(action); };
+    if (entry.enabled) {
+      entry.enabled = [enabled = std::move(entry.enabled)] {
+        bool result = false;
+        DispatchEvent([&] { result = enabled(); });
+        return result;
+      };
+    }
+  }
+  desktop->SetContextMenu(std::move(entries));
+}
+
+void SetCopyCommand(TForm& form, std::function<void()> command) {
+  auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
+  if (desktop == nullptr) return;
+  if (!command) {
+    desktop->SetCopyCommand(nullptr);
+    return;
+  }
+  desktop->SetCopyCommand([command = std::move(command)] { DispatchEvent(command); });
+}
+
+bool CopyToClipboard(TForm& form, const TBitmap& bitmap) {
+  auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
+  if (desktop == nullptr) return false;
+  desktop->CopyImageToClipboard(bitmap.Pixels());
+  return true;
+}
+
+std::optional<std::string> AskSaveFileName(TForm& form, const peer::SaveFileRequest& request) {
+  auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
+  if (desktop == nullptr) return std::nullopt;
+  return desktop->AskSaveFileName(request);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// The desktop services of peers.h for the layer's classes: each call reaches the peer's
+// service where the backend has it and does nothing where it has not. Every call back
+// from the window system (a tooltip asked for, a menu entry chosen, the Copy command)
+// goes through DispatchEvent, so that an error in it is shown in the error dialog.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/peers.h"
+
+namespace platform {
+
+// The name screen readers speak for the control.
+void SetAccessibleName(TControl& control, const std::string& name);
+
+// source gives the tooltip text for the pointer resting at pixel (x, y) of the image,
+// "" for none; null removes it.
+void SetToolTipSource(TImage& image, std::function<std::string(int x, int y)> source);
+
+// The image's context menu; empty removes it.
+void SetContextMenu(TImage& image, std::vector<peer::MenuEntry> entries);
+
+// command runs on the window's Copy command (Ctrl+C) when the focused control has no
+// Copy of its own; null removes it.
+void SetCopyCommand(TForm& form, std::function<void()> command);
+
+// Puts the bitmap on the clipboard as an image; false where the backend has no clipboard.
+bool CopyToClipboard(TForm& form, const TBitmap& bitmap);
+
+// The platform's save dialog over form: the chosen path, or nothing when the user
+// cancels or the backend has no dialog. The dialog confirms the replacing of a file.
+std::optional<std::string> AskSaveFileName(TForm& form, const peer::SaveFileRequest& request);
+
+}  // namespace platform
