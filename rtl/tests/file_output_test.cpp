@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdint>
+#include <random>
+#include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,9 +26,11 @@ std::vector<std::uint8_t> ReadAll(const fs::path& file) {
 
 class WriteFileBytesTest : public ::testing::Test {
  protected:
+  // A fresh folder of the test's own under the system's temporary folder.
   WriteFileBytesTest() {
-    char pattern[] = "/tmp/file_output_test.XXXXXX";
-    dir_ = mkdtemp(pattern);
+    std::random_device random;
+    dir_ = fs::temp_directory_path() / ("file_output_test." + std::to_string(random()));
+    fs::create_directories(dir_);
   }
   ~WriteFileBytesTest() override { fs::remove_all(dir_); }
 
@@ -51,12 +54,12 @@ TEST_F(WriteFileBytesTest, TakesUtf8Names) {
   EXPECT_EQ(ReadAll(fs::path(std::u8string(name.begin(), name.end()))), std::vector<std::uint8_t>{42});
 }
 
-// The reasons are the C library's texts for the error numbers these cases give
-// (root ignores permission bits, so none of them relies on those).
+// The reasons are the system's texts for the error numbers these cases give (root
+// ignores permission bits, so none of them relies on those).
 struct UnwritableCase {
   const char* name;
   const char* path;  // relative ones are taken inside the test's folder
-  const char* reason;
+  int error;
 };
 
 class UnwritableFile : public WriteFileBytesTest, public ::testing::WithParamInterface<UnwritableCase> {};
@@ -70,16 +73,23 @@ TEST_P(UnwritableFile, RaisesTheErrorWithThePathAndTheSystemsReason) {
     FAIL() << "no error for " << path;
   } catch (const rtl::EFileWriteError& error) {
     EXPECT_EQ(error.Path(), path);
-    EXPECT_EQ(error.Reason(), c.reason);
-    EXPECT_EQ(std::string(error.what()), "Cannot write \"" + path + "\": " + c.reason);
+    const std::string reason = std::generic_category().message(c.error);
+    EXPECT_EQ(error.Reason(), reason);
+    EXPECT_EQ(std::string(error.what()), "Cannot write \"" + path + "\": " + reason);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnwritableFile,
-                         ::testing::Values(UnwritableCase{"MissingFolder", "no/such/folder/x.png",
-                                                          "No such file or directory"},
-                                           UnwritableCase{"NameOfAFolder", "folder", "Is a directory"},
-                                           UnwritableCase{"FullDevice", "/dev/full", "No space left on device"}),
-                         test_support::RowName);
+const UnwritableCase kUnwritableCases[] = {
+    {"MissingFolder", "no/such/folder/x.png", ENOENT},
+#if defined(_WIN32)
+    // Windows refuses to open a folder as a file.
+    {"NameOfAFolder", "folder", EACCES},
+#else
+    {"NameOfAFolder", "folder", EISDIR},
+    {"FullDevice", "/dev/full", ENOSPC},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableFile, ::testing::ValuesIn(kUnwritableCases), test_support::RowName);
 
 }  // namespace
