@@ -6,16 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/main_form.h"
@@ -211,9 +212,11 @@ TEST_F(ChartExtrasTest, CopyPutsTheBitmapOnTheClipboardButCtrlCLeavesAnEditBoxIt
 
 class ChartSaveTest : public ChartExtrasTest {
  protected:
+  // A fresh folder of the test's own under the system's temporary folder.
   ChartSaveTest() {
-    char pattern[] = "/tmp/chart_save_test.XXXXXX";
-    dir_ = mkdtemp(pattern);
+    std::random_device random;
+    dir_ = std::filesystem::temp_directory_path() / ("chart_save_test." + std::to_string(random()));
+    std::filesystem::create_directories(dir_);
   }
   ~ChartSaveTest() override { std::filesystem::remove_all(dir_); }
 
@@ -249,7 +252,7 @@ TEST_F(ChartSaveTest, CancelledDialogWritesNothing) {
 struct UnwritableCase {
   const char* name;
   const char* path;  // relative ones inside the test's folder
-  const char* reason;
+  int error;         // the system's reason is the text of this error number
 };
 
 class ChartSaveFailure : public ChartSaveTest, public ::testing::WithParamInterface<UnwritableCase> {};
@@ -261,7 +264,8 @@ TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothin
   const std::vector<platform::TColor> before = PixelsOf(Picture());
   Desktop().save_answer = path;
   Menu()[1].action();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot save the chart to \"" + path + "\": " + GetParam().reason + "."});
+  const std::string reason = std::generic_category().message(GetParam().error);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot save the chart to \"" + path + "\": " + reason + "."});
   EXPECT_EQ(PixelsOf(Picture()), before);
   EXPECT_EQ(Form1->NEdit->Text(), "5");
   EXPECT_EQ(Form1->PEdit->Text(), "0.5");
@@ -269,10 +273,17 @@ TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothin
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChartSaveFailure,
-                         ::testing::Values(UnwritableCase{"FolderOfThatName", "folder.png", "Is a directory"},
-                                           UnwritableCase{"MissingFolder", "gone/chart.png", "No such file or directory"},
-                                           UnwritableCase{"FullDisk", "/dev/full", "No space left on device"}),
-                         test_support::RowName);
+const UnwritableCase kUnwritableCases[] = {
+    {"MissingFolder", "gone/chart.png", ENOENT},
+#if defined(_WIN32)
+    // Windows refuses to open a folder as a file.
+    {"FolderOfThatName", "folder.png", EACCES},
+#else
+    {"FolderOfThatName", "folder.png", EISDIR},
+    {"FullDisk", "/dev/full", ENOSPC},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartSaveFailure, ::testing::ValuesIn(kUnwritableCases), test_support::RowName);
 
 }  // namespace
