@@ -1,6 +1,7 @@
 // The work of one GO command at the largest N whose coefficients fit, p = 0.5, on a
-// 1920 x 1080 bitmap of the Qt backend: clearing the image, the probability table and
-// the bar chart, as the command runs them; and clearing and drawing on their own.
+// 1920 x 1080 bitmap of the program's backend (its raster from platform::peer::NewRaster):
+// clearing the image, the probability table and the bar chart, as the command runs
+// them; and clearing and drawing on their own.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ constexpr int kCalls = 60;
 
 // One bitmap for all, as the image keeps the bitmap its first GO made. The chart is
 // drawn once before any timing: the first use of the label font loads it from disk.
-// Never destroyed: its fonts must not outlive the QApplication of main().
+// Never destroyed: its fonts must not outlive the window system connection of main().
 platform::TBitmap& Bitmap() {
   static platform::TBitmap* bitmap = [] {
     auto* made = new platform::TBitmap(kWidth, kHeight);

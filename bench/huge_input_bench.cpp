@@ -6,48 +6,23 @@
 // the calls (the kernel's high-water mark, reset just before them).
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "binomial/binomial.h"
 #include "rtl/errors.h"
+#include "test_support/process_memory.h"
 
 namespace {
 
 constexpr long double kP = 0.5L;
 
-double PeakResidentBytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024.0;  // ru_maxrss is in KiB
-}
-
-// A "Vm...:" line of /proc/self/status, in bytes.
-double StatusBytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  double kib = 0;
-  while (status >> name) {
-    if (name == field + ":") {
-      status >> kib;
-      return kib * 1024.0;
-    }
-    status.ignore(1 << 16, '\n');
-  }
-  return 0;
-}
-
-// Sets the high-water mark VmHWM back to the present resident size.
-void ResetResidentHighWaterMark() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 template <class ExpectedError>
 void BM_HugeTable(benchmark::State& state) {
   const auto N = static_cast<std::int32_t>(state.range(0));
-  ResetResidentHighWaterMark();
-  const double resident_before = StatusBytes("VmRSS");
+  test_support::ResetResidentHighWaterMark();
+  const auto resident_before = static_cast<double>(test_support::ResidentBytes());
   std::string message;
   for (auto _ : state) {
     try {
@@ -62,10 +37,11 @@ void BM_HugeTable(benchmark::State& state) {
       break;
     }
   }
-  const double rise = StatusBytes("VmHWM") - resident_before;
+  const double rise = static_cast<double>(test_support::ResidentHighWaterMarkBytes()) - resident_before;
   state.SetLabel(message);
   using benchmark::Counter;
-  state.counters["peak_rss"] = Counter(PeakResidentBytes(), Counter::kDefaults, Counter::kIs1024);
+  const auto peak = static_cast<double>(test_support::PeakResidentBytes());
+  state.counters["peak_rss"] = Counter(peak, Counter::kDefaults, Counter::kIs1024);
   state.counters["rss_rise"] = Counter(rise > 0 ? rise : 0, Counter::kDefaults, Counter::kIs1024);
 }
 BENCHMARK_TEMPLATE(BM_HugeTable, rtl::EOverflow)->Arg(400'000'000)->MinTime(0.5)->Unit(benchmark::kMicrosecond);

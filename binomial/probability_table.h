@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "rtl/extended.h"
 
@@ -13,6 +14,18 @@ namespace binomial {
 class ProbabilityTable {
  public:
   ProbabilityTable() = default;  // empty: N = -1
+
+  // A table moved from is empty: its size goes with its block, so nothing reads the old
+  // size through a block that is gone.
+  ProbabilityTable(ProbabilityTable&& other) noexcept
+      : entries_(std::move(other.entries_)), size_(std::exchange(other.size_, 0)) {}
+  ProbabilityTable& operator=(ProbabilityTable&& other) noexcept {
+    if (this != &other) {
+      entries_ = std::move(other.entries_);
+      size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+  }
 
   std::size_t size() const noexcept { return size_; }
   bool empty() const noexcept { return size_ == 0; }

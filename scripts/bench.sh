@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build}
-"$root/scripts/build.sh" "$dir" -DBINOMIAL_BENCH=ON -DBINOMIAL_WITH_QT=ON
+"$root/scripts/build.sh" "$dir" -DBINOMIAL_BENCH=ON
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -4,5 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build}
 shift || true
-cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+# CI (which sets CI=true) builds with warnings as errors.
+werror=()
+[[ -n "${CI:-}" ]] && werror=(-DBINOMIAL_WERROR=ON)
+cmake -S "$root" -B "$dir" -G Ninja "${werror[@]}" "$@" >/dev/null
 cmake --build "$dir"

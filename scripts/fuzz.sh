@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs each for a bounded time on a copy of its seed corpus. Usage: fuzz.sh [SECONDS_EACH]
+# and runs each for a bounded time on a copy of its seed corpus.
+# Usage: fuzz.sh [SECONDS_EACH] [BUILD_DIR]   (default 20 s each, build-fuzz/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
-dir=$root/build-fuzz
+dir=${2:-$root/build-fuzz}
 targets=(str_to_float_fuzz str_to_int_fuzz binomial_table_fuzz)
 
-CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DBINOMIAL_FUZZ=ON -DBINOMIAL_WITH_QT=OFF -DBINOMIAL_BENCH=OFF >/dev/null
+# The fuzzers need no toolkit and no tests: neither is looked for.
+werror=()
+[[ -n "${CI:-}" ]] && werror=(-DBINOMIAL_WERROR=ON)
+CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DBINOMIAL_FUZZ=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON \
+  -DBINOMIAL_TESTS=OFF -DBINOMIAL_BENCH=OFF "${werror[@]}" >/dev/null
 cmake --build "$dir" --target "${targets[@]}"
 
 work=$(mktemp -d)

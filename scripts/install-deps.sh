@@ -1,25 +1,96 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing,
-# so a second run costs nothing. Usage: install-deps.sh [--test]
+# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows]
+#   --test     also what scripts/test.sh needs: a headless X server and its tools, clang
+#              and its sanitizer and libFuzzer runtimes, the tools that build and check
+#              the Debian package
+#   --windows  also what the Windows builds need: the mingw-w64 cross compilers, Wine
+#              (with its 32-bit half where this machine can run i386 packages),
+#              GoogleTest's sources for the cross-built tests and NSIS for the installer
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkgconf qt6-base-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev)
-if [[ "${1:-}" == "--test" ]]; then
-  # Headless X server, window manager and window tools for the tests on a real display;
-  # clang and its runtimes for the fuzzers; tools to build and check the Debian package.
-  packages+=(xvfb xauth x11-utils xdotool openbox imagemagick clang libclang-rt-14-dev)
-  packages+=(dpkg-dev desktop-file-utils file)
-fi
-
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "installed" ]] || missing+=("$p")
+with_test=0
+with_windows=0
+for option in "$@"; do
+  case "$option" in
+    --test) with_test=1 ;;
+    --windows) with_windows=1 ;;
+    *)
+      echo "usage: $(basename "$0") [--test] [--windows]" >&2
+      exit 2
+      ;;
+  esac
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+lists_fresh=0
+update_lists() {
+  ((lists_fresh)) && return 0
+  "${as_root[@]}" apt-get update -qq
+  lists_fresh=1
+}
+
+installed() { [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true) == installed ]]; }
+
+# Whether the package lists offer the package (from any configured architecture).
+available() {
+  local candidate
+  candidate=$(apt-cache policy "$1" 2>/dev/null | sed -n 's/^ *Candidate: //p')
+  [[ -n "$candidate" && "$candidate" != "(none)" ]]
+}
+
+# install PACKAGE...: installs those that are not installed yet, in one apt-get call.
+install() {
+  local missing=() package
+  for package in "$@"; do
+    installed "$package" || missing+=("$package")
+  done
+  ((${#missing[@]} == 0)) && return 0
+  echo "Installing: ${missing[*]}"
+  update_lists
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The sanitizer and libFuzzer runtimes of the installed clang (call it once clang is
+# installed). libclang-rt-dev comes from the same source as `clang` and always pulls
+# the runtimes of the default clang; where a release lacks it, the runtime package
+# named after clang's major version; releases older than both ship the runtimes with
+# clang itself (libclang-common-N-dev), and nothing more is needed.
+install_clang_runtimes() {
+  local major
+  major=$(clang --version | sed -n 's/^.*clang version \([0-9][0-9]*\)\..*$/\1/p' | head -n1)
+  installed libclang-rt-dev && return 0
+  [[ -n "$major" ]] && installed "libclang-rt-$major-dev" && return 0
+  update_lists
+  if available libclang-rt-dev; then
+    install libclang-rt-dev
+  elif [[ -n "$major" ]] && available "libclang-rt-$major-dev"; then
+    install "libclang-rt-$major-dev"
+  fi
+}
+
+install g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev
+
+if ((with_test)); then
+  # Headless X server, window manager and window tools for the tests on a real display;
+  # clang for the fuzzers; tools to build and check the Debian package; a headless
+  # Wayland session with Xwayland and Qt's Wayland plugin, for the program in a Wayland session.
+  install xvfb xauth x11-utils xdotool openbox imagemagick clang dpkg-dev desktop-file-utils file
+  install weston xwayland qt6-wayland
+  install_clang_runtimes
+fi
+
+# --- The Windows stage: cross compilers, Wine, GoogleTest's sources and NSIS.
+if ((with_windows)); then
+  install g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 googletest nsis
+  # wine32 runs the i686 build; it is an i386 package, which only an amd64 machine can add.
+  if [[ $(dpkg --print-architecture) == amd64 ]] && ! installed wine32:i386; then
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+      "${as_root[@]}" dpkg --add-architecture i386
+      lists_fresh=0
+    fi
+    install wine32:i386
+  fi
+fi

@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/qt/tests/widget_access.h"
 #include "platform/qt/tests/message_box_closer.h"
+#include "test_support/sanitizers.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ constexpr rlim_t kAddressSpace = rlim_t{3} << 30;  // the table for N = 400,000,
 }
 
 TEST(OutOfMemory, GoShowsTheMessageAndTheProgramGoesOn) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space and cannot run under a cap";
-#endif
+  if (test_support::kAddressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space and cannot run under a cap";
+  }
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
   const pid_t child = fork();

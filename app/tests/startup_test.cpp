@@ -1,12 +1,15 @@
 // The program started where there is no display to open: one line on stderr and a
-// non-zero exit code, instead of the toolkit's abort.
+// non-zero exit code (1), instead of the toolkit's abort.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
+
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -28,25 +31,32 @@ Outcome RunProgram(const std::string& env_arguments) {
   return outcome;
 }
 
-TEST(Startup, WithoutAnyDisplaySaysSoInOneLine) {
-  const Outcome outcome = RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
-  EXPECT_NE(outcome.exit_code, 0);
-  EXPECT_NE(outcome.exit_code, -1) << "the program did not exit normally";
-  EXPECT_EQ(outcome.stderr_text, "binomial: no display found (DISPLAY is not set); start it from a desktop session\n");
+constexpr const char* kNoDisplayFound =
+    "binomial: no display found (DISPLAY is not set); start it from a desktop session\n";
+
+struct DisplayCase {
+  const char* name;
+  const char* env_arguments;
+  const char* stderr_text;
+};
+void PrintTo(const DisplayCase& row, std::ostream* os) { *os << row.name; }
+
+class WithoutAUsableDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(WithoutAUsableDisplay, TheProgramSaysSoInOneLineAndFails) {
+  const Outcome outcome = RunProgram(GetParam().env_arguments);
+  EXPECT_EQ(outcome.exit_code, 1) << "(-1: the program did not exit normally)";
+  EXPECT_EQ(outcome.stderr_text, GetParam().stderr_text);
 }
 
-TEST(Startup, EmptyDisplayCountsAsNone) {
-  const Outcome outcome = RunProgram("-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=");
-  EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.stderr_text, "binomial: no display found (DISPLAY is not set); start it from a desktop session\n");
-}
-
-TEST(Startup, AnUnreachableDisplayIsOneLineToo) {
-  const Outcome outcome = RunProgram("-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987");
-  EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.stderr_text,
-            "binomial: cannot open the display DISPLAY=:987 (could not connect to display :987); "
-            "start it from a desktop session\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Startup, WithoutAUsableDisplay,
+    ::testing::Values(
+        DisplayCase{"NoDisplayAtAll", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", kNoDisplayFound},
+        DisplayCase{"EmptyDisplayCountsAsNone", "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=", kNoDisplayFound},
+        DisplayCase{"UnreachableDisplay", "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987",
+                    "binomial: cannot open the display DISPLAY=:987 (could not connect to display :987); "
+                    "start it from a desktop session\n"}),
+    test_support::RowName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "binomial/binomial.h"
 #include "binomial/tests/expectations.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // n + 1 - j must not overflow for the largest n.
                       CoefficientCase{"LargestNChooseOne", kMaxInt, 1, 2147483647.0L},
                       CoefficientCase{"LargestNChooseTwo", kMaxInt, 2, 2305843005992468481.0L}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 TEST(BinomialCoefficient, ExactWhileEveryProductFits64Bits) {
   // Every product j * C(n, j) up to n = 60 stays below 2^64, so the running product

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "binomial/binomial.h"
 #include "binomial/tests/reference_table.h"
 #include "binomial/tests/expectations.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"NaNP", 4, kNaN},
                       TableCase{"CoefficientOverflowFair", 16379, 0.5L},
                       TableCase{"CoefficientOverflowBeforePOneRefused", 16379, 1.0L}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 struct OutcomeCase {
   const char* name;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The base 1 - p of the second power is negative.
         OutcomeCase{"PAboveOne", 4, 1.5L, RaisesInvalidBase(), 0},
         OutcomeCase{"PTwoSingleEntry", 0, 2.0L, RaisesInvalidBase(), 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 // The first k whose coefficient, by its own running product, leaves the extended range.
 std::int32_t FirstOverflowingK(std::int32_t N) {
@@ -255,24 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // leaves the range after a few hundred entries.
                       CountCase{"LargestSizeWithin32Bits", 429'496'728, 0.5L,
                                 AnyOf(RaisesOverflow(), RaisesOutOfMemory())}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-long PeakResidentKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-TEST(BinomialTable, HugeTableTouchesOnlyTheEntriesComputed) {
-  // 400,000,001 entries are 6.4 GB of address space; the coefficient overflows after a
-  // few hundred of them, so only their pages may ever be resident.
-  const long before = PeakResidentKilobytes();
-  EXPECT_THAT(Call([] { binomial::BinomialTable(400'000'000, 0.5L); }), RaisesOverflow());
-#if !defined(__SANITIZE_ADDRESS__)
-  // AddressSanitizer writes a shadow for the whole block, some 800 MB of its own.
-  EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
-#endif
-}
+    test_support::RowName);
 
 TEST(TableMaximum, FirstOfEqualEntriesWins) {
   // -0 and +0 are equal but tell which one was kept.

@@ -7,6 +7,7 @@
 
 #include "binomial/binomial.h"
 #include "binomial/tests/expectations.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"JustBeyondRange", 2.0L, 16384.0L, RaisesOverflow()},
         RefusedCase{"NaNBase", kNaN, 1.0L, RaisesInvalidOp()},
         RefusedCase{"ZeroToNaN", 0.0L, kNaN, RaisesInvalidOp()}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 TEST(GuardedPower, ZeroBaseWithPositiveExponentIsZero) {
   EXPECT_EQ(binomial::GuardedPower(0.0L, 2.0L), 0.0L);

@@ -1,17 +1,19 @@
+#include "binomial/probability_table.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
-#include <ostream>
-#include <fstream>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
 
-#include "binomial/probability_table.h"
+#include "binomial/binomial.h"
 #include "binomial/tests/expectations.h"
 #include "rtl/errors.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AllocationRefused,
                                            RefusedCount{"LargestNWrapsNegative", kMaxInt},
                                            // 429,496,730 entries of 10 bytes pass 2^32 - 1 bytes.
                                            RefusedCount{"SizeBeyond32Bits", 429'496'729}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         test_support::RowName);
 
 TEST(AllocateProbabilityTable, MinusOneGivesAnEmptyTable) {
   const binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(-1);
@@ -81,49 +83,62 @@ TEST(AllocateProbabilityTable, MovingHandsTheBlockOver) {
   EXPECT_EQ(second.size(), 3u);
 }
 
-// Address space of this process in bytes.
-std::uint64_t AddressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  std::uint64_t pages = 0;
-  statm >> pages;
-  return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+// A table that has handed its block over holds nothing: a loop over it, its maximum and
+// the chart must see an empty table, never the old size over a block that is gone.
+void MoveConstruct(binomial::ProbabilityTable& from) { binomial::ProbabilityTable to(std::move(from)); }
+void MoveAssignToAnEmptyTable(binomial::ProbabilityTable& from) {
+  binomial::ProbabilityTable to;
+  to = std::move(from);
+}
+void MoveAssignOverAFullTable(binomial::ProbabilityTable& from) {
+  binomial::ProbabilityTable to = binomial::AllocateProbabilityTable(7);
+  to = std::move(from);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
-// Caps the address space for the length of a test, so that a large block is refused.
-class LimitedAddressSpace : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under a cap";
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved_), 0);
-    rlimit capped = saved_;
-    capped.rlim_cur = AddressSpaceInUse() + (256u << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &capped), 0);
-    capped_ = true;
-  }
-  void TearDown() override {
-    if (capped_) setrlimit(RLIMIT_AS, &saved_);
-  }
-
-  rlimit saved_{};
-  bool capped_ = false;
+struct MoveCase {
+  const char* name;
+  void (*move_away)(binomial::ProbabilityTable& from);
 };
+void PrintTo(const MoveCase& row, std::ostream* os) { *os << row.name; }
 
-TEST_F(LimitedAddressSpace, RefusedBlockIsTheOutOfMemoryError) {
-  // 100,000,001 entries: some 1.6 GB, far beyond the cap.
-  EXPECT_THAT(Call([] { binomial::AllocateProbabilityTable(100'000'000); }), RaisesOutOfMemory());
-  EXPECT_NO_THROW(binomial::AllocateProbabilityTable(1000));
+class MovedFromTable : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MovedFromTable, IsEmpty) {
+  binomial::ProbabilityTable from = binomial::AllocateProbabilityTable(2);
+  GetParam().move_away(from);
+  EXPECT_EQ(from.size(), 0u);
+  ASSERT_TRUE(from.empty());
+  EXPECT_EQ(from.begin(), from.end());
+  EXPECT_THAT(Call([&from] { binomial::TableMaximum(from); }), RaisesRangeError());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovedFromTable,
+                         ::testing::Values(MoveCase{"Construction", MoveConstruct},
+                                           MoveCase{"AssignmentToAnEmptyTable", MoveAssignToAnEmptyTable},
+                                           MoveCase{"AssignmentOverAFullTable", MoveAssignOverAFullTable}),
+                         test_support::RowName);
+
+TEST(AllocateProbabilityTable, MoveAssignmentHandsTheBlockOver) {
+  binomial::ProbabilityTable first = binomial::AllocateProbabilityTable(2);
+  first[1] = 0.25L;
+  const long double* block = first.data();
+  binomial::ProbabilityTable second = binomial::AllocateProbabilityTable(7);
+  second = std::move(first);
+  EXPECT_EQ(second.data(), block);
+  EXPECT_EQ(second[1], 0.25L);
+  EXPECT_EQ(second.size(), 3u);
+}
+
+TEST(AllocateProbabilityTable, MovingATableOntoItselfKeepsIt) {
+  binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(2);
+  table[1] = 0.25L;
+  const long double* block = table.data();
+  // Through a reference, as a self-move comes about in real code.
+  binomial::ProbabilityTable& same = table;
+  table = std::move(same);
+  EXPECT_EQ(table.data(), block);
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[1], 0.25L);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "canvas/tests/memory_raster.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"oo#.........",
                        "oo#.........",
                        "###........."}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 struct LineCase {
   const char* name;
@@ -289,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "............",
                   "............",
                   "############"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 TEST(Canvas, StartsWithBlackPenWhiteBrushAndTheWindowFont) {
   MemoryRaster raster(kWidth, kHeight, kBackground);

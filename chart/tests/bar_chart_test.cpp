@@ -10,6 +10,7 @@
 #include "binomial/binomial.h"
 #include "chart/tests/recording_surface.h"
 #include "rtl/errors.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"Height30", 1000, 30, 50, 950, 27, 2, 28},
         // font height Round(2.5) = 2, gap Round(1) = 1
         GeometryCase{"Height50", 1000, 50, 50, 950, 45, 2, 46}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 // x0 = Round(5.55) = 6, L = Round(99.9) = 100, so d = 100, half = 50, halfbar = 100 / 3:
 // the one bar runs from Round(6 + 50 - 33.3) = 23 to Round(6 + 50 + 33.3) = 89.
