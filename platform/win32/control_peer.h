@@ -4,8 +4,10 @@
 // finds from its handle to pass it the notifications the window sends.
 
 #include <new>
+#include <string>
 
 #include "platform/peers.h"
+#include "platform/win32/accessible_name.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/window_peer.h"
 
@@ -26,7 +28,7 @@ class ControlWindow : public WindowPeer {
 };
 
 template <class Interface>
-class ControlPeer : public Interface, public ControlWindow {
+class ControlPeer : public Interface, public ControlWindow, public peer::AccessibleControl {
  public:
   // A visible child window of window_class: it shows with its form. Throws
   // std::bad_alloc when the system has no room for another window.
@@ -65,6 +67,10 @@ class ControlPeer : public Interface, public ControlWindow {
 
   void Update() override {
     if (Alive()) UpdateWindow(window_);
+  }
+
+  void SetAccessibleName(const std::string& name) override {
+    if (Alive()) SetAccessibleWindowName(window_, name);
   }
 
  protected:

@@ -1,5 +1,6 @@
 // The application peer on Windows: the thread's message loop with the dialog manager's
 // keyboard navigation in the active form, and the system's message box for errors.
+// The thread is a COM apartment for the accessibility interface.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/win32/windows_api.h"
 // commctrl.h needs windows.h before it.
 #include <commctrl.h>
+#include <objbase.h>
 
 namespace platform::peer {
 
@@ -23,7 +25,15 @@ class Win32Application final : public Application {
     controls.dwSize = sizeof(controls);
     controls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
+    // Screen readers reach the controls' names through COM (oleacc), in this thread's
+    // apartment.
+    com_initialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   }
+  ~Win32Application() override {
+    if (com_initialized_) CoUninitialize();
+  }
+  Win32Application(const Win32Application&) = delete;
+  Win32Application& operator=(const Win32Application&) = delete;
 
   std::string ExecutablePath() const override {
     std::wstring path(MAX_PATH, L'\0');
@@ -43,7 +53,10 @@ class Win32Application final : public Application {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
       // Tab, Shift+Tab, the arrow keys, Space and Enter move and press as in a dialog.
       const HWND active = GetActiveWindow();
-      if (win32::Win32Form::FromHandle(active) != nullptr && IsDialogMessageW(active, &message) != FALSE) continue;
+      win32::Win32Form* form = win32::Win32Form::FromHandle(active);
+      // Before the dialog manager, which gives keys to the focused control.
+      if (form != nullptr && form->TakeCopyKey(message)) continue;
+      if (form != nullptr && IsDialogMessageW(active, &message) != FALSE) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
@@ -54,6 +67,9 @@ class Win32Application final : public Application {
   void ShowErrorBox(const std::string& title, const std::string& text) override {
     MessageBoxW(GetActiveWindow(), win32::Utf16(text).c_str(), win32::Utf16(title).c_str(), MB_OK | MB_ICONSTOP);
   }
+
+ private:
+  bool com_initialized_ = false;
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <new>
 
+#include "platform/win32/clipboard_image.h"
 #include "platform/win32/control_peer.h"
+#include "platform/win32/save_file_dialog.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window_text.h"
 
@@ -12,9 +14,11 @@ namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// The program's icon in its resources; a program without one gets the system's.
-HICON ProgramIcon(HINSTANCE instance) {
-  const HICON icon = LoadIconW(instance, L"MAINICON");
+// The program's icon in its resources at the size asked for (the title bar's and the
+// task switcher's); a program without one gets the system's.
+HICON ProgramIcon(HINSTANCE instance, int width_metric, int height_metric) {
+  const auto icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(width_metric),
+                                                  GetSystemMetrics(height_metric), LR_DEFAULTCOLOR | LR_SHARED));
   return icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
 }
 
@@ -50,7 +54,8 @@ Win32Form::Win32Form(const std::string& class_name, std::function<void()> on_clo
     registration.style = CS_DBLCLKS;
     registration.lpfnWndProc = &Win32Form::WindowProc;
     registration.hInstance = instance;
-    registration.hIcon = ProgramIcon(instance);
+    registration.hIcon = ProgramIcon(instance, SM_CXICON, SM_CYICON);
+    registration.hIconSm = ProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
     registration.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     // No class brush: WM_ERASEBKGND paints the form's own colour.
     registration.lpszClassName = window_class.c_str();
@@ -191,6 +196,28 @@ void Win32Form::Close() {
 
 void Win32Form::Update() {
   if (window_ != nullptr) UpdateWindow(window_);
+}
+
+void Win32Form::SetCopyCommand(std::function<void()> command) { copy_command_ = std::move(command); }
+
+void Win32Form::CopyImageToClipboard(const Raster& picture) { PutImageOnClipboard(window_, picture); }
+
+std::optional<std::string> Win32Form::AskSaveFileName(const peer::SaveFileRequest& request) {
+  return ShowSaveFileDialog(window_, request);
+}
+
+bool Win32Form::TakeCopyKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != 'C' || !copy_command_ || window_ == nullptr) return false;
+  // Ctrl alone: Ctrl+Alt is AltGr on many keyboards, which types a character.
+  if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
+  if (message.hwnd != window_ && IsChild(window_, message.hwnd) == FALSE) return false;
+  // An edit box (a control with a selection) copies its own text.
+  const auto code = static_cast<UINT>(SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0));
+  if ((code & DLGC_HASSETSEL) != 0) return false;
+  // A copy: the command may replace itself.
+  const std::function<void()> command = copy_command_;
+  command();
+  return true;
 }
 
 bool Win32Form::RestoreFocus() noexcept {

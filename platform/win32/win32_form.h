@@ -3,10 +3,11 @@
 // client area holds the controls as child windows. Its window procedure serves the
 // controls as a dialog's does: their notifications, the default push button that
 // follows the keyboard focus, the focus kept while the window is inactive, and the
-// background of the labels.
+// background of the labels. Around them: the Copy key, the clipboard and the save dialog.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 
 namespace platform::win32 {
 
-class Win32Form final : public peer::Form, public WindowPeer {
+class Win32Form final : public peer::Form, public peer::DesktopForm, public WindowPeer {
  public:
   // Creates the window, hidden, at the system's default place and size. Throws
   // std::bad_alloc when the system has no room for another window.
@@ -56,6 +57,13 @@ class Win32Form final : public peer::Form, public WindowPeer {
   void Close() override;
   void Update() override;
 
+  void SetCopyCommand(std::function<void()> command) override;
+  void CopyImageToClipboard(const Raster& picture) override;
+  std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
+  // The message loop's look at a key before the dialog manager's: Ctrl+C gives the
+  // Copy command unless the focused control copies for itself. True when taken.
+  bool TakeCopyKey(const MSG& message);
+
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
@@ -67,6 +75,7 @@ class Win32Form final : public peer::Form, public WindowPeer {
 
   HWND window_ = nullptr;
   std::function<void()> on_close_;
+  std::function<void()> copy_command_;
   std::unique_ptr<GdiFont> font_;
   COLORREF background_color_;
   HBRUSH background_brush_;

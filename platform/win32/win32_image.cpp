@@ -1,21 +1,49 @@
 // The image control peer on Windows: a child window of a class of its own that copies
-// its picture, a DibRaster, 1:1 from the raster's DC, and the rasters it shows.
+// its picture, a DibRaster, 1:1 from the raster's DC, and the rasters it shows. Its
+// tooltip is a tooltip control that asks the image for the text at the pointer; its
+// context menu is the system's popup menu.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/peers.h"
+#include "platform/win32/context_menu.h"
 #include "platform/win32/control_peer.h"
 #include "platform/win32/dib_raster.h"
+#include "platform/win32/utf16.h"
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
+#include <windowsx.h>
 
 namespace platform::win32 {
 
 namespace {
 
 constexpr const wchar_t* kImageClass = L"TImage";
+// Wide enough for any tip; only the line breaks in the text break its lines.
+constexpr LPARAM kToolTipMaxWidth = 4096;
 
-class Win32Image final : public ControlPeer<peer::Image> {
+// Line breaks of a tooltip are "\r\n".
+std::wstring ToolTipText(const std::string& text) {
+  std::wstring result;
+  for (const wchar_t c : Utf16(text)) {
+    if (c == L'\n') result.push_back(L'\r');
+    result.push_back(c);
+  }
+  return result;
+}
+
+class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopImage {
  public:
   explicit Win32Image(peer::Form& parent) : ControlPeer(parent, RegisteredClass(), 0, 0) {}
+  ~Win32Image() override {
+    if (tooltip_ != nullptr && IsWindow(tooltip_) != FALSE) DestroyWindow(tooltip_);
+  }
+  Win32Image(const Win32Image&) = delete;
+  Win32Image& operator=(const Win32Image&) = delete;
 
   void SetPicture(const Raster* picture) override {
     picture_ = dynamic_cast<const DibRaster*>(picture);
@@ -25,6 +53,18 @@ class Win32Image final : public ControlPeer<peer::Image> {
   void Invalidate() override {
     if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
   }
+
+  void SetToolTipSource(std::function<std::string(int x, int y)> source) override {
+    tip_source_ = std::move(source);
+    tip_text_.clear();
+    if (tip_source_ && tooltip_ == nullptr) CreateToolTip();
+    if (tooltip_ != nullptr) {
+      SendMessageW(tooltip_, TTM_POP, 0, 0);
+      SendMessageW(tooltip_, TTM_ACTIVATE, tip_source_ ? TRUE : FALSE, 0);
+    }
+  }
+
+  void SetContextMenu(std::vector<peer::MenuEntry> entries) override { menu_ = std::move(entries); }
 
  private:
   static const wchar_t* RegisteredClass() {
@@ -42,6 +82,7 @@ class Win32Image final : public ControlPeer<peer::Image> {
   }
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+    auto* image = static_cast<Win32Image*>(ControlWindow::FromHandle(window));
     switch (message) {
       case WM_ERASEBKGND:
         // WM_PAINT covers every pixel once; erasing first would flicker.
@@ -49,13 +90,26 @@ class Win32Image final : public ControlPeer<peer::Image> {
       case WM_PAINT: {
         PAINTSTRUCT paint{};
         const HDC dc = BeginPaint(window, &paint);
-        if (auto* image = static_cast<Win32Image*>(ControlWindow::FromHandle(window))) image->Paint(window, dc);
+        if (image != nullptr) image->Paint(window, dc);
         EndPaint(window, &paint);
         return 0;
       }
+      case WM_MOUSEMOVE:
+        if (image != nullptr) image->PointerMoved(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        break;
+      case WM_NOTIFY:
+        if (image != nullptr && reinterpret_cast<NMHDR*>(lparam)->code == TTN_GETDISPINFOW) {
+          image->AnswerToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
+          return 0;
+        }
+        break;
+      case WM_CONTEXTMENU:
+        if (image != nullptr) image->OpenContextMenu(window, lparam);
+        return 0;
       default:
-        return DefWindowProcW(window, message, wparam, lparam);
+        break;
     }
+    return DefWindowProcW(window, message, wparam, lparam);
   }
 
   // The picture from the top-left corner, unscaled; the form's background around it.
@@ -72,7 +126,88 @@ class Win32Image final : public ControlPeer<peer::Image> {
     FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
   }
 
+  // One tool covering the whole window, whose text the tooltip asks for each time it
+  // shows (TTN_GETDISPINFO). The tooltip watches the window's mouse messages itself.
+  TTTOOLINFOW Tool() const {
+    TTTOOLINFOW tool{};
+    // The size that both versions 5 and 6 of the common controls accept.
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = Handle();
+    tool.uId = 0;
+    tool.rect = {0, 0, 0x7FFF, 0x7FFF};
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    return tool;
+  }
+
+  void CreateToolTip() {
+    if (Handle() == nullptr) return;
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Form().Handle(), nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    if (tooltip_ == nullptr) return;  // no tooltips then; the chart works all the same
+    TTTOOLINFOW tool = Tool();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // With a maximum width the tooltip breaks lines at "\r\n"; without, it shows one line.
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, kToolTipMaxWidth);
+  }
+
+  std::wstring TextAt(int x, int y) const { return tip_source_ ? ToolTipText(tip_source_(x, y)) : std::wstring(); }
+
+  // The tip follows the pointer from bar to bar, and goes where there is nothing to tell.
+  void PointerMoved(int x, int y) noexcept {
+    pointer_ = {x, y};
+    if (tooltip_ == nullptr || !tip_source_) return;
+    try {
+      const std::wstring text = TextAt(x, y);
+      if (text == tip_text_) return;
+      tip_text_ = text;
+      if (text.empty()) {
+        SendMessageW(tooltip_, TTM_POP, 0, 0);
+        return;
+      }
+      TTTOOLINFOW tool = Tool();
+      SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    } catch (...) {
+      // Out of memory for the text: the tip stays as it was.
+    }
+  }
+
+  // "" shows nothing: the tooltip does not open without text.
+  void AnswerToolTip(NMTTDISPINFOW& request) noexcept {
+    try {
+      tip_text_ = TextAt(pointer_.x, pointer_.y);
+    } catch (...) {
+      tip_text_.clear();
+    }
+    request.hinst = nullptr;
+    request.szText[0] = L'\0';
+    request.lpszText = tip_text_.data();
+  }
+
+  void OpenContextMenu(HWND window, LPARAM lparam) noexcept {
+    POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+    // From the keyboard (Shift+F10, the menu key) the point is (-1, -1): the menu opens
+    // at the image's top-left corner.
+    if (point.x == -1 && point.y == -1) {
+      point = {0, 0};
+      ClientToScreen(window, &point);
+    }
+    try {
+      // A copy: an entry's action may set a new menu.
+      const std::vector<peer::MenuEntry> entries = menu_;
+      ShowContextMenu(window, point, entries);
+    } catch (...) {
+      // No memory for the menu: it does not open.
+    }
+  }
+
   const DibRaster* picture_ = nullptr;
+  std::function<std::string(int x, int y)> tip_source_;
+  HWND tooltip_ = nullptr;
+  POINT pointer_{};
+  std::wstring tip_text_;
+  std::vector<peer::MenuEntry> menu_;
 };
 
 }  // namespace

@@ -1,0 +1,541 @@
+// The window's extras around the chart on the Windows backend, driven through the
+// system: the tooltip control asked for its text after the pointer moved, the popup
+// menu read and answered from a hook on its owner's messages, Ctrl+C through the
+// application's message loop, the save dialog answered from a CBT hook, the clipboard
+// read back as CF_DIB, the saved file decoded by the system's PNG codec (WIC), and the
+// names read through MSAA. Real windows: under Wine this needs an X display.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/chart_extras.h"
+#include "app/main_form.h"
+#include "binomial/binomial.h"
+#include "platform/application.h"
+#include "platform/peers.h"
+#include "platform/testing/test_driver.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/window_peer.h"
+#include "rtl/round.h"
+#include "rtl/text_to_number.h"
+// These need windows.h before them.
+#include <commctrl.h>
+#include <dlgs.h>
+#include <oleacc.h>
+#include <wincodec.h>
+
+namespace {
+
+using platform::win32::Utf16;
+using platform::win32::Utf8;
+using rtl::extended;
+
+HWND HandleOf(const platform::TControl& control) {
+  return dynamic_cast<platform::win32::WindowPeer&>(control.Peer()).Handle();
+}
+HWND HandleOf(const platform::TForm& form) { return dynamic_cast<platform::win32::WindowPeer&>(form.Peer()).Handle(); }
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+// The texts of a combo box's list.
+std::vector<std::string> ComboItems(HWND combo) {
+  std::vector<std::string> items;
+  const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring item(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    items.push_back(Utf8(item.c_str()));
+  }
+  return items;
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Utf8(text);
+}
+
+// Pixels as the chart's colours, $00BBGGRR, row by row from the top.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> colors;
+  bool operator==(const Pixels&) const = default;
+};
+
+Pixels PixelsOf(const platform::Raster& raster) {
+  Pixels pixels{raster.Width(), raster.Height(), {}};
+  for (int y = 0; y < raster.Height(); ++y)
+    for (int x = 0; x < raster.Width(); ++x) pixels.colors.push_back(static_cast<std::uint32_t>(raster.Pixel(x, y)));
+  return pixels;
+}
+
+// Rows of 32-bit B, G, R, X pixels, from the top when top_down.
+Pixels FromBgrx(const std::uint8_t* bytes, int width, int height, bool top_down) {
+  Pixels pixels{width, height, {}};
+  for (int row = 0; row < height; ++row) {
+    const std::uint8_t* line = bytes + static_cast<std::size_t>(top_down ? row : height - 1 - row) * static_cast<std::size_t>(width) * 4;
+    for (int x = 0; x < width; ++x, line += 4) {
+      pixels.colors.push_back(static_cast<std::uint32_t>(line[0]) << 16 | static_cast<std::uint32_t>(line[1]) << 8 | line[2]);
+    }
+  }
+  return pixels;
+}
+
+void EmptyTheClipboard() {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+// The clipboard's CF_DIB (32 bits a pixel, uncompressed), or no pixels.
+Pixels ClipboardImage() {
+  Pixels pixels;
+  if (OpenClipboard(nullptr) == FALSE) return pixels;
+  if (HANDLE memory = GetClipboardData(CF_DIB)) {
+    if (const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(memory))) {
+      if (header->biBitCount == 32 && header->biCompression == BI_RGB) {
+        pixels = FromBgrx(reinterpret_cast<const std::uint8_t*>(header) + header->biSize, header->biWidth,
+                          header->biHeight < 0 ? -header->biHeight : header->biHeight, header->biHeight < 0);
+      }
+      GlobalUnlock(memory);
+    }
+  }
+  CloseClipboard();
+  return pixels;
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (OpenClipboard(nullptr) == FALSE) return text;
+  if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(memory))) {
+      text = Utf8(chars);
+      GlobalUnlock(memory);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// The PNG file as the system's own decoder reads it.
+Pixels DecodePng(const std::filesystem::path& path) {
+  Pixels pixels;
+  IWICImagingFactory* factory = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
+                              reinterpret_cast<void**>(&factory)))) {
+    ADD_FAILURE() << "no WIC imaging factory";
+    return pixels;
+  }
+  IWICBitmapDecoder* decoder = nullptr;
+  IWICBitmapFrameDecode* frame = nullptr;
+  IWICBitmapSource* converted = nullptr;
+  UINT width = 0;
+  UINT height = 0;
+  if (SUCCEEDED(factory->CreateDecoderFromFilename(path.wstring().c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+      SUCCEEDED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame, &converted)) &&
+      SUCCEEDED(converted->GetSize(&width, &height))) {
+    std::vector<std::uint8_t> bytes(std::size_t{width} * height * 4);
+    if (SUCCEEDED(converted->CopyPixels(nullptr, width * 4, static_cast<UINT>(bytes.size()), bytes.data()))) {
+      pixels = FromBgrx(bytes.data(), static_cast<int>(width), static_cast<int>(height), true);
+    }
+  } else {
+    ADD_FAILURE() << "WIC cannot read " << path.string();
+  }
+  if (converted != nullptr) converted->Release();
+  if (frame != nullptr) frame->Release();
+  if (decoder != nullptr) decoder->Release();
+  factory->Release();
+  return pixels;
+}
+
+std::string AccessibleName(HWND window) {
+  IAccessible* accessible = nullptr;
+  // __uuidof: liboleacc's IID_IAccessible is not the GUID when it is linked before libuuid.
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&accessible)))) {
+    return "(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::string result = "(no name)";
+  if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) result = Utf8(name);
+  SysFreeString(name);
+  accessible->Release();
+  return result;
+}
+
+// A popup menu seen from its owner's messages: the entries when it opens, then one
+// chosen by the keys (Down to it, Enter) or, when none is wanted, the menu ended.
+class MenuUser {
+ public:
+  MenuUser() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &Hook, nullptr, GetCurrentThreadId())) { the_user = this; }
+  ~MenuUser() {
+    UnhookWindowsHookEx(hook_);
+    the_user = nullptr;
+  }
+  MenuUser(const MenuUser&) = delete;
+  MenuUser& operator=(const MenuUser&) = delete;
+
+  std::string choice;
+  std::vector<std::string> captions;
+  std::vector<bool> enabled;
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wparam, LPARAM lparam) noexcept {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && the_user != nullptr) {
+      if (call->message == WM_INITMENUPOPUP) the_user->Opened(reinterpret_cast<HMENU>(call->wParam));
+      if (call->message == WM_ENTERIDLE && call->wParam == MSGF_MENU) the_user->Idle(reinterpret_cast<HWND>(call->lParam));
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
+  void Opened(HMENU menu) {
+    chosen_index_ = -1;
+    answered_ = false;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      wchar_t caption[64] = {};
+      GetMenuStringW(menu, static_cast<UINT>(i), caption, 64, MF_BYPOSITION);
+      captions.push_back(Utf8(caption));
+      enabled.push_back((GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0);
+      if (captions.back() == choice && enabled.back()) chosen_index_ = i;
+    }
+  }
+
+  void Idle(HWND popup) {
+    if (answered_) return;
+    answered_ = true;
+    if (chosen_index_ < 0) {
+      EndMenu();
+      return;
+    }
+    // From no selection, Down selects the first entry.
+    for (int i = 0; i <= chosen_index_; ++i) PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageW(popup, WM_CHAR, L'\r', 1);
+  }
+
+  static inline MenuUser* the_user = nullptr;
+  HHOOK hook_;
+  int chosen_index_ = -1;
+  bool answered_ = false;
+};
+
+// The save dialog and the question before a file is replaced, as a user answers them.
+// The dialog is answered once its modal loop is idle (WM_ENTERIDLE to its owner), when
+// it has filled its controls: the first time with save_path (or cancelled when it is
+// empty), any later time cancelled. The question is answered as it is activated, ahead
+// of the test driver's answer to message boxes.
+class SaveDialogUser {
+ public:
+  SaveDialogUser()
+      : idle_hook_(SetWindowsHookExW(WH_CALLWNDPROC, &IdleHook, nullptr, GetCurrentThreadId())),
+        activation_hook_(SetWindowsHookExW(WH_CBT, &ActivationHook, nullptr, GetCurrentThreadId())) {
+    the_user = this;
+  }
+  ~SaveDialogUser() {
+    UnhookWindowsHookEx(activation_hook_);
+    UnhookWindowsHookEx(idle_hook_);
+    the_user = nullptr;
+  }
+  SaveDialogUser(const SaveDialogUser&) = delete;
+  SaveDialogUser& operator=(const SaveDialogUser&) = delete;
+
+  std::filesystem::path save_path;
+  bool replace_existing = false;
+
+  std::vector<std::string> titles;
+  std::vector<std::string> suggested_files;
+  std::vector<std::vector<std::string>> filters;
+  int replace_questions = 0;
+
+ private:
+  static LRESULT CALLBACK IdleHook(int code, WPARAM wparam, LPARAM lparam) noexcept {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && the_user != nullptr && call->message == WM_ENTERIDLE && call->wParam == MSGF_DIALOGBOX) {
+      the_user->DialogIdle(reinterpret_cast<HWND>(call->lParam));
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
+  static LRESULT CALLBACK ActivationHook(int code, WPARAM wparam, LPARAM lparam) noexcept {
+    if (code == HCBT_ACTIVATE && the_user != nullptr && the_user->Question(reinterpret_cast<HWND>(wparam))) return 0;
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
+  // The file name box: a combo box (cmb13) or an edit box (edt1), as the version has it.
+  static HWND FileNameBox(HWND dialog) {
+    if (HWND box = GetDlgItem(dialog, cmb13)) return box;
+    return GetDlgItem(dialog, edt1);
+  }
+
+  void DialogIdle(HWND dialog) {
+    const HWND name_box = FileNameBox(dialog);
+    if (name_box == nullptr) return;
+    if (dialogs_++ > 0 || save_path.empty()) {
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      return;
+    }
+    titles.push_back(TextOf(dialog));
+    suggested_files.push_back(TextOf(name_box));
+    filters.push_back(ComboItems(GetDlgItem(dialog, cmb1)));
+    SetWindowTextW(name_box, save_path.wstring().c_str());
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  }
+
+  bool Question(HWND window) {
+    if (ClassOf(window) != L"#32770" || window == last_question_) return false;
+    if (GetDlgItem(window, IDYES) == nullptr || GetDlgItem(window, IDNO) == nullptr) return false;
+    last_question_ = window;
+    ++replace_questions;
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(replace_existing ? IDYES : IDNO, BN_CLICKED), 0);
+    return true;
+  }
+
+  static inline SaveDialogUser* the_user = nullptr;
+  HHOOK idle_hook_;
+  HHOOK activation_hook_;
+  HWND last_question_ = nullptr;
+  int dialogs_ = 0;
+};
+
+// Dispatches what is posted so far through the application's own message loop, with
+// its key handling: the quit comes only once the posted messages are taken.
+void RunPostedMessages() {
+  PostQuitMessage(0);
+  platform::peer::NewApplication()->Run();
+}
+
+class Win32ExtrasTest : public ::testing::Test {
+ protected:
+  Win32ExtrasTest() : driver_(platform::testing::NewTestDriver()) {
+    rtl::DefaultFormatSettings().DecimalSeparator = ".";
+    application_.Initialize();
+    application_.CreateForm(Form1);
+    AttachChartExtras(*Form1);
+    driver_->ShowForm(*Form1);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("win32_extras_test." + std::to_string(GetCurrentProcessId()) + "." +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  ~Win32ExtrasTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  void Go(const std::string& n_text, const std::string& p_text) {
+    Form1->NEdit->SetText(n_text);
+    Form1->PEdit->SetText(p_text);
+    driver_->Click(*Form1->GOButton);
+  }
+
+  HWND ImageWindow() const { return HandleOf(*Form1->Image1); }
+  Pixels Picture() const { return PixelsOf(Form1->Image1->Bitmap()->Pixels()); }
+
+  // The centre column of slot k, from the chart's geometry: x0 + (k + 1/2) × L / (N + 1).
+  int SlotCentre(int k, std::int32_t N) const {
+    const int width = Form1->Image1->Width();
+    const extended x0 = rtl::Round(width * 0.05L);
+    const extended L = rtl::Round(width * 0.9L);
+    return static_cast<int>(x0 + (k + 0.5L) * L / (N + 1));
+  }
+
+  // The tooltip window of the form's thread, owned by the form.
+  HWND ToolTipWindow() const {
+    ToolTipSearch search{HandleOf(*Form1), nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), &FindToolTip, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  struct ToolTipSearch {
+    HWND owner;
+    HWND found;
+  };
+  // A function of the system's calling convention: on x86 a lambda is not one.
+  static BOOL CALLBACK FindToolTip(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<ToolTipSearch*>(data);
+    if (ClassOf(window) != TOOLTIPS_CLASSW || GetWindow(window, GW_OWNER) != search->owner) return TRUE;
+    search->found = window;
+    return FALSE;
+  }
+
+  // The pointer comes to rest at (x, y) of the image; then the tooltip's text for it.
+  std::string ToolTipAt(int x, int y) {
+    SendMessageW(ImageWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    const HWND tooltip = ToolTipWindow();
+    if (tooltip == nullptr) return "(no tooltip)";
+    std::wstring text(1024, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = ImageWindow();
+    tool.uId = 0;
+    tool.lpszText = text.data();
+    SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    return Utf8(text.c_str());
+  }
+
+  // The right mouse button released over the chart.
+  void OpenContextMenu() {
+    POINT point{SlotCentre(2, 5), 100};
+    ClientToScreen(ImageWindow(), &point);
+    SendMessageW(ImageWindow(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ImageWindow()), MAKELPARAM(point.x, point.y));
+  }
+
+  // Ctrl+C to the focused control, through the application's message loop.
+  static void PressCtrlC() {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE control_before = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageW(GetFocus(), WM_KEYDOWN, 'C', 1);
+    PostMessageW(GetFocus(), WM_KEYUP, 'C', static_cast<LPARAM>(0xC0000001u));
+    RunPostedMessages();
+    keys[VK_CONTROL] = control_before;
+    SetKeyboardState(keys);
+  }
+
+  std::unique_ptr<platform::testing::TestDriver> driver_;
+  platform::TApplication application_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(Win32ExtrasTest, ScreenReadersHearTheControlsNames) {
+  struct Row {
+    const char* name;
+    HWND window;
+    const char* expected;
+  };
+  const Row rows[] = {{"NEdit", HandleOf(*Form1->NEdit), "N"},
+                      {"PEdit", HandleOf(*Form1->PEdit), "p"},
+                      {"GOButton", HandleOf(*Form1->GOButton), "GO"},
+                      {"ExitButton", HandleOf(*Form1->ExitButton), "Exit"},
+                      {"Image1", ImageWindow(), "Bar chart of the binomial distribution"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(AccessibleName(row.window), row.expected);
+  }
+  Go("5", "0.5");
+  EXPECT_EQ(AccessibleName(ImageWindow()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+}
+
+TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
+  EXPECT_EQ(ToolTipAt(SlotCentre(2, 5), 100), "");
+  Go("5", "0.5");
+  const Pixels before = Picture();
+
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  for (int k : {2, 5}) {
+    SCOPED_TRACE(k);
+    const std::string tip = ToolTipAt(SlotCentre(k, 5), 100);
+    // Two lines; a tooltip breaks lines at "\r\n".
+    const std::string lead = "k = " + std::to_string(k) + "\r\nP(X = " + std::to_string(k) + ") = ";
+    ASSERT_EQ(tip.substr(0, lead.size()), lead);
+    const extended value = rtl::StrToFloat(tip.substr(lead.size()), rtl::FormatSettings{"."});
+    EXPECT_EQ(std::memcmp(&value, &table[static_cast<std::size_t>(k)], 10), 0) << tip;
+  }
+  // Left of the axis there is nothing to tell.
+  EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05L) - 1, 100), "");
+  driver_->ProcessEvents();
+  EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(Win32ExtrasTest, ContextMenuOffersCopyAndSaveOnlyWithAChart) {
+  {
+    const MenuUser user;
+    OpenContextMenu();
+    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Save as PNG…"}));
+    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false}));
+  }
+  Go("5", "0.5");
+  const MenuUser user;
+  OpenContextMenu();
+  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true}));
+}
+
+TEST_F(Win32ExtrasTest, CopyPutsTheBitmapOnTheClipboard) {
+  Go("5", "0.5");
+  EmptyTheClipboard();
+  MenuUser user;
+  user.choice = "Copy";
+  OpenContextMenu();
+  EXPECT_EQ(ClipboardImage(), Picture());
+}
+
+TEST_F(Win32ExtrasTest, CtrlCCopiesTheChartUnlessAnEditBoxHasTheFocus) {
+  Go("5", "0.5");
+  EmptyTheClipboard();
+  Form1->NEdit->SetFocus();
+  SendMessageW(HandleOf(*Form1->NEdit), EM_SETSEL, 0, -1);
+  PressCtrlC();
+  // The edit box copied its own text.
+  EXPECT_EQ(ClipboardImage(), Pixels{});
+  EXPECT_EQ(ClipboardText(), "5");
+
+  Form1->GOButton->SetFocus();
+  PressCtrlC();
+  EXPECT_EQ(ClipboardImage(), Picture());
+}
+
+TEST_F(Win32ExtrasTest, SaveAsPngWritesTheBitmapToTheChosenFile) {
+  Go("5", "0.5");
+  MenuUser menu;
+  menu.choice = "Save as PNG…";
+  SaveDialogUser user;
+  user.save_path = dir_ / "chart.png";
+  OpenContextMenu();
+  ASSERT_EQ(user.titles.size(), 1u);
+  EXPECT_EQ(user.titles[0], "Save as PNG");
+  EXPECT_EQ(user.suggested_files[0], "binomial-N5-p0.5.png");
+  EXPECT_EQ(user.filters[0], std::vector<std::string>{"PNG images (*.png)"});
+  EXPECT_EQ(DecodePng(user.save_path), Picture());
+  EXPECT_TRUE(driver_->Dialogs().empty());
+}
+
+TEST_F(Win32ExtrasTest, AnExistingFileIsReplacedOnlyOnceTheUserConfirms) {
+  Go("5", "0.5");
+  const std::filesystem::path path = dir_ / "old.png";
+  std::ofstream(path) << "old";
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replace" : "keep");
+    MenuUser menu;
+    menu.choice = "Save as PNG…";
+    SaveDialogUser user;
+    user.save_path = path;
+    user.replace_existing = replace;
+    OpenContextMenu();
+    EXPECT_EQ(user.replace_questions, 1);
+    if (!replace) {
+      EXPECT_EQ(std::filesystem::file_size(path), 3u);
+    }
+  }
+  EXPECT_EQ(DecodePng(path), Picture());
+  EXPECT_TRUE(driver_->Dialogs().empty());
+}
+
+TEST_F(Win32ExtrasTest, CancellingTheSaveDialogWritesNothing) {
+  Go("5", "0.5");
+  MenuUser menu;
+  menu.choice = "Save as PNG…";
+  const SaveDialogUser user;  // no path: it cancels
+  OpenContextMenu();
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+  EXPECT_TRUE(driver_->Dialogs().empty());
+}
+
+}  // namespace
