@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "rtl/exponential.h"
 #include "rtl/extended.h"
 #include "rtl/float_checks.h"
 
@@ -21,7 +22,7 @@ inline rtl::extended CoefficientStep(rtl::extended r, std::int32_t n, std::int32
 
 // exp(b * ln a) for a > 0, given ln a.
 inline rtl::extended PowerFromLogarithm(rtl::extended b, rtl::extended log_a) {
-  return rtl::Checked(std::exp(rtl::Checked(b * log_a)));
+  return rtl::Checked(rtl::Exp(rtl::Checked(b * log_a)));
 }
 
 }  // namespace binomial::steps

@@ -33,8 +33,8 @@ Coord FloorDivide(Coord value, Coord divisor) {
   return quotient;
 }
 
-// The nearest integer to factor * step / steps, a half going up: floor((2 * factor *
-// step + steps) / (2 * steps)), for 0 <= factor <= steps, |step| <= steps < 2^34. The
+// The nearest integer to factor * step / steps, a half going down: floor((2 * factor *
+// step + steps - 1) / (2 * steps)), for 0 <= factor <= steps, |step| <= steps < 2^34. The
 // product of two coordinate differences can pass 64 bits, and not every target has a
 // wider integer, so the exact quotient is taken in two parts: factor * step =
 // factor * (whole * steps + rest) with rest < steps, and the part with rest, which may
@@ -50,9 +50,9 @@ Coord NearestMinor(Coord factor, Coord step, Coord steps) {
   constexpr std::uint64_t kSmall = std::uint64_t{1} << 30;
   if (a < kSmall || b < kSmall) {
     // One factor below 2^30 and the other below 2^34: the product stays below 2^64.
-    return factor * whole + static_cast<Coord>((2 * a * b + static_cast<std::uint64_t>(steps)) / divisor);
+    return factor * whole + static_cast<Coord>((2 * a * b + static_cast<std::uint64_t>(steps) - 1) / divisor);
   }
-  // 2 * a * b + steps as high:low, from 32-bit halves.
+  // 2 * a * b + steps - 1 as high:low, from 32-bit halves.
   const std::uint64_t mask = 0xFFFFFFFFu;
   const std::uint64_t low_low = (a & mask) * (b & mask);
   const std::uint64_t middle = (a >> 32) * (b & mask) + (a & mask) * (b >> 32) + (low_low >> 32);
@@ -61,7 +61,7 @@ Coord NearestMinor(Coord factor, Coord step, Coord steps) {
   high = (high << 1) | (low >> 63);
   low <<= 1;
   const std::uint64_t before = low;
-  low += static_cast<std::uint64_t>(steps);
+  low += static_cast<std::uint64_t>(steps) - 1;
   if (low < before) ++high;
   // Long division, one bit at a time; the quotient fits 64 bits since a, b < 2^34.
   std::uint64_t remainder = 0;
@@ -86,8 +86,8 @@ Coord IntegerSqrt(Coord n) {
 }
 
 // The pixels of a line from `from` towards `to`, one per step along the major axis.
-// The minor coordinate is the nearest one to the exact line; a pixel exactly halfway
-// goes to the larger coordinate.
+// The minor coordinate is the nearest one to the exact line; a point exactly halfway
+// between two pixels goes to the smaller coordinate, as GDI draws it.
 class LinePath {
  public:
   LinePath(Point from, Point to)
@@ -243,10 +243,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const Coord outer_bottom = bottom - 1 - w / 2 + w;
     // The brush fills only what lies inside the pen.
     Fill(raster_, outer_left + w, outer_top + w, outer_right - w, outer_bottom - w, brush_color_);
-    Fill(raster_, outer_left, outer_top, outer_right, std::min(outer_top + w, outer_bottom), pen_color_);
-    Fill(raster_, outer_left, std::max(outer_bottom - w, outer_top), outer_right, outer_bottom, pen_color_);
-    Fill(raster_, outer_left, outer_top, std::min(outer_left + w, outer_right), outer_bottom, pen_color_);
-    Fill(raster_, std::max(outer_right - w, outer_left), outer_top, outer_right, outer_bottom, pen_color_);
+    // The pen's disc swept along the outline: the corners are round joins.
+    const PenDisc disc(pen_width_);
+    for (Coord j = disc.FirstRow(); j < disc.EndRow(); ++j) {
+      const auto [first, last] = disc.RowSpan(j);
+      Fill(raster_, left + first, top + j, right + last, top + j + 1, pen_color_);
+      Fill(raster_, left + first, bottom - 1 + j, right + last, bottom + j, pen_color_);
+    }
+    Fill(raster_, outer_left, top, outer_left + w, bottom, pen_color_);
+    Fill(raster_, outer_right - w, top, outer_right, bottom, pen_color_);
   }
   Changed();
 }

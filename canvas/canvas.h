@@ -48,7 +48,8 @@ class TCanvas : public chart::Surface {
   // Corners are put in order; an empty rectangle (x1 = x2 or y1 = y2) paints nothing.
   // The pen is centred on the outline through columns left and right - 1 and rows
   // top and bottom - 1, a pen of width w covering [c - w/2, c - w/2 + w) around each
-  // of them; the brush fills what lies inside the pen.
+  // of them, its corners round joins (the pen's disc, so from a width of 3 the outer
+  // corner pixels stay empty); the brush fills what lies inside the pen.
   void Rectangle(int x1, int y1, int x2, int y2) override;
   // An opaque box of the brush colour over the text's advance width and cell height,
   // then the glyphs in the font colour.

@@ -1,6 +1,8 @@
-# add_project_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...] [NO_MAIN])
-# One test executable, each TEST registered with CTest. It is linked with gmock_main,
-# unless NO_MAIN says that its sources or libraries bring their own main(). Without
+# add_project_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...] [NO_MAIN]
+#                  [PREFIX text])
+# One test executable, each TEST registered with CTest, its name led by PREFIX where the
+# same tests run in several executables (over several backends). It is linked with
+# gmock_main, unless NO_MAIN says that its sources or libraries bring their own main(). Without
 # BINOMIAL_TESTS it does nothing, and GoogleTest is not looked for.
 if(BINOMIAL_TESTS)
   if(CMAKE_CROSSCOMPILING AND WIN32)
@@ -29,7 +31,7 @@ function(add_project_test name)
   if(NOT BINOMIAL_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN" "PREFIX" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
   if(NOT ARG_NO_MAIN)
@@ -41,9 +43,9 @@ function(add_project_test name)
     target_link_options(${name} PRIVATE -static)
     # The exe can only be listed under the emulator (Wine), and the build has no Wine
     # prefix: the tests are discovered when CTest runs them.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${ARG_PREFIX}"
                          PROPERTIES ENVIRONMENT "${ARG_ENV}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ENVIRONMENT "${ARG_ENV}")
   endif()
 endfunction()

@@ -32,8 +32,11 @@ fi
 
 dir=$root/build-windows-$arch
 # Google Benchmark has no Windows build here: the benchmarks stay off unless asked for.
+# Optimised as the Linux build, without its debug information, which more than doubles
+# the time a cross build takes and the size of the exe.
 cmake -S "$root" -B "$dir" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$arch-w64-mingw32.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
   -DBINOMIAL_BACKEND=win32 -DBINOMIAL_BENCH=OFF "$@" >&2
 # Two jobs: the machine's cores are shared.
 cmake --build "$dir" --parallel "${BUILD_JOBS:-2}" >&2

@@ -18,8 +18,6 @@
 #include "platform/win32/dib_raster.h"
 #include "platform/win32/utf16.h"
 
-// windows.h makes TextOut a macro for TextOutW; here it names the canvas's method.
-#undef TextOut
 
 namespace {
 
@@ -268,7 +266,8 @@ TEST_P(GdiCrossCheck, CanvasPaintsTheSamePixelsAsGdi) {
   const Difference difference = Compare(gdi, canvas);
   const std::string report = std::string(shape.name) + ": " + std::to_string(difference.count) +
                              " pixels differ;" + difference.first_few;
-  if (shape.known_difference) {
+  // The chart's own shapes must match, whatever their row says.
+  if (shape.known_difference && !shape.chart_shape) {
     std::printf("known difference %s\n", report.c_str());
   } else {
     EXPECT_EQ(difference.count, 0) << report;
