@@ -17,6 +17,7 @@
 #include "platform/testing/test_driver.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"CommaUnderAPoint", "5", "0,25", ".", 0, 0, "'0,25' は浮動小数点数ではありません."},
                       TypedCase{"CommaUnderAComma", "5", "0,25", ",", 5, 0.25L, nullptr},
                       TypedCase{"BothBadNamesP", "x", "y", ".", 0, 0, "'y' は浮動小数点数ではありません."}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 struct ErrorCase {
   const char* name;
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"PAboveOne", "4", "1.5", "Invalid value for a."},
                       ErrorCase{"CoefficientBeyondTheRange", "16379", "0.5", "浮動小数点数のオーバーフロー."},
                       ErrorCase{"WrappingCount", "2147483647", "0.5", "範囲チェックエラー."}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 TEST_F(GoHandlerTest, NZeroDrawsOneFullBarLabelledZeroAtBothEnds) {
   Go("0", "0.3");

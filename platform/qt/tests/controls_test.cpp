@@ -14,6 +14,7 @@
 #include "platform/image.h"
 #include "platform/std_controls.h"
 #include "platform/qt/tests/layer_fixture.h"
+#include "test_support/qt_paint_counter.h"
 
 namespace {
 
@@ -28,19 +29,6 @@ using platform::qt::WidgetOf;
 constexpr chart::TColor kRed = 0x0000FF;
 
 class QtControlsTest : public platform::testing::LayerTest {};
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
 
 TEST_F(QtControlsTest, EachControlIsAChildWidgetMovedAtOnce) {
   std::vector<TControl*> controls = {new TLabel(form_), new TEdit(form_), new TButton(form_), new TImage(form_)};
@@ -175,16 +163,16 @@ TEST_F(QtControlsTest, ImageRepaintsAfterEachDrawingOperation) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(FormWidget()));
   platform::TCanvas& canvas = image->Canvas();
   QCoreApplication::processEvents();
-  PaintCounter paints(WidgetOf(*image));
+  test_support::PaintCounter paints(WidgetOf(*image));
 
   canvas.Rectangle(0, 0, 10, 10);
   QCoreApplication::processEvents();
-  EXPECT_GE(paints.count, 1);
+  EXPECT_GE(paints.count(), 1);
 
   // Update() paints at once, without the event loop.
-  const int before = paints.count;
+  const int before = paints.count();
   image->Update();
-  EXPECT_EQ(paints.count, before + 1);
+  EXPECT_EQ(paints.count(), before + 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/qt/tests/layer_fixture.h"
+#include "test_support/qt_paint_counter.h"
 
 namespace {
 
@@ -97,18 +98,9 @@ TEST_F(QtFormTest, FontIsTheCharacterHeightInTheMappedFace) {
 TEST_F(QtFormTest, UpdatePaintsAtOnce) {
   ShowAt416By263();
   QCoreApplication::processEvents();
-  int paints = 0;
-  struct PaintCounter : QObject {
-    int* count;
-    explicit PaintCounter(int* c) : count(c) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) ++*count;
-      return false;
-    }
-  } counter(&paints);
-  FormWidget()->installEventFilter(&counter);
+  test_support::PaintCounter paints(FormWidget());
   form_->Update();
-  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(paints.count(), 1);
 }
 
 }  // namespace

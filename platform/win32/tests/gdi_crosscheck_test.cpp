@@ -17,6 +17,7 @@
 #include "canvas/canvas.h"
 #include "platform/win32/dib_raster.h"
 #include "platform/win32/utf16.h"
+#include "test_support/row_name.h"
 
 
 namespace {
@@ -279,6 +280,6 @@ TEST_P(GdiCrossCheck, CanvasPaintsTheSamePixelsAsGdi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GdiCrossCheck, testing::ValuesIn(Shapes()),
-                         [](const testing::TestParamInfo<Shape>& row) { return std::string(row.param.name); });
+                         test_support::RowName);
 
 }  // namespace

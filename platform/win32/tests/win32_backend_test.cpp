@@ -21,6 +21,7 @@
 #include "platform/win32/window_peer.h"
 #include "rtl/errors.h"
 #include "rtl/fpu.h"
+#include "test_support/row_name.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TabMovesOnInTheTabOrder", "exit", VK_TAB, false, 0, 0, "n_edit"},
                       KeyCase{"TabFromTheLastGoesToTheFirst", "p_edit", VK_TAB, false, 0, 0, "go"},
                       KeyCase{"ShiftTabMovesBack", "n_edit", VK_TAB, true, 0, 0, "exit"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test_support::RowName);
 
 TEST_F(Win32BackendTest, TheDefaultButtonFollowsTheFocusAndAnEditBoxHasNone) {
   driver_->ShowForm(*form_);
@@ -279,7 +280,7 @@ TEST_P(Closing, DestroysTheWindowAndEndsTheApplication) {
 INSTANTIATE_TEST_SUITE_P(Cases, Closing,
                          ::testing::Values(CloseCase{"ByTheProgram", 0, 0},
                                            CloseCase{"ByTheWindowsCloseCommand", WM_SYSCOMMAND, SC_CLOSE}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         test_support::RowName);
 
 TEST_F(Win32BackendTest, TheImageShowsItsBitmapOneToOneAndTheFormsColourBeyondIt) {
   driver_->ShowForm(*form_);
