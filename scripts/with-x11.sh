@@ -14,25 +14,55 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$workdir/display" ]] && break
-  sleep 0.05
-done
-[[ -s "$workdir/display" ]] || { echo "with-x11: Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$workdir/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Starts Xvfb, which picks a free display itself and writes its number to fd 3, and
+# openbox on it; true once both answer. Under load, with several of these starting at
+# once, a server can go away between naming its display and taking connections.
+start_display() {
+  rm -f "$workdir/display"
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [[ -s "$workdir/display" ]] && break
+    sleep 0.05
+  done
+  [[ -s "$workdir/display" ]] || { echo "with-x11: Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; return 1; }
+  export DISPLAY=":$(head -n1 "$workdir/display")"
+  for _ in $(seq 100); do
+    xprop -root >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  xprop -root >/dev/null 2>&1 || { echo "with-x11: Xvfb on $DISPLAY does not answer" >&2; return 1; }
 
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-wm_pid=$!
-# openbox is ready once it names its check window on the root.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
+  openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+  wm_pid=$!
+  # openbox is ready once it names its check window on the root.
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  echo "with-x11: openbox did not start" >&2
+  cat "$workdir/openbox.log" >&2
+  return 1
+}
+
+stop_display() {
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  wm_pid=""
+  xvfb_pid=""
+}
+
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+started=0
+for attempt in 1 2 3; do
+  if start_display; then
+    started=1
+    break
+  fi
+  echo "with-x11: attempt $attempt failed, trying again" >&2
+  stop_display
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "with-x11: openbox did not start" >&2; cat "$workdir/openbox.log" >&2; exit 1; }
+[[ $started == 1 ]] || exit 1
 
 "$@"
