@@ -20,7 +20,8 @@ constexpr const char* kChartName = "Bar chart of the binomial distribution";
 
 }  // namespace
 
-TChartExtras::TChartExtras(TForm1& form) : TComponent(&form), form_(form) {
+TChartExtras::TChartExtras(TForm1& form)
+    : TComponent(&form), form_(form), window_(form), image_(*form.Image1) {
   SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
   SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
   SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
@@ -37,9 +38,9 @@ TChartExtras::TChartExtras(TForm1& form) : TComponent(&form), form_(form) {
 TChartExtras::~TChartExtras() {
   // The window and its controls outlive this component (it is the form's newest):
   // nothing may call back into it once it is gone.
-  SetCopyCommand(form_, nullptr);
-  SetContextMenu(*form_.Image1, {});
-  SetToolTipSource(*form_.Image1, nullptr);
+  SetCopyCommand(window_, nullptr);
+  SetContextMenu(image_, {});
+  SetToolTipSource(image_, nullptr);
 }
 
 TChartExtras* TChartExtras::Of(const TForm1& form) {

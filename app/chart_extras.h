@@ -53,6 +53,10 @@ class TChartExtras : public platform::TComponent {
   };
 
   TForm1& form_;
+  // The same window and its image as the layer's classes: when this component goes,
+  // the form is already being destroyed and no longer a TForm1, while these still stand.
+  platform::TForm& window_;
+  platform::TImage& image_;
   std::optional<DrawnChart> chart_;
 };
 
