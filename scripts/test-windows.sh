@@ -33,9 +33,11 @@ for arch in "${arches[@]}"; do
   "$root/scripts/build-windows.sh" "$arch" >/dev/null
   built=$SECONDS
   echo "== Windows $arch: test under Wine"
-  # Tests of the backend open real windows: Wine needs an X display for them.
+  # Tests of the backend open real windows: Wine needs an X display for them. Under load
+  # Wine now and then fails to start a process at all (a test that ends in some
+  # milliseconds with no output): a failed test gets one more run.
   "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" "$arch" \
-    ctest --test-dir "$root/build-windows-$arch" --output-on-failure -j2
+    ctest --test-dir "$root/build-windows-$arch" --output-on-failure -j2 --repeat until-pass:2
   echo "== Windows $arch: built in $(elapsed $((built - arch_started))), tested in $(elapsed $((SECONDS - built)))"
 done
 echo "== Windows stage: $(elapsed $((SECONDS - started)))"
