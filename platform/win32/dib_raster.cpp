@@ -49,7 +49,7 @@ DibRaster::DibRaster(int width, int height) : width_(std::max(width, 0)), height
 DibRaster::~DibRaster() {
   if (original_font_ != nullptr) SelectObject(dc_, original_font_);
   SelectObject(dc_, original_bitmap_);
-  for (const auto& [spec, font] : fonts_) DeleteObject(font);
+  for (const auto& [description, font] : fonts_) DeleteObject(font);
   DeleteObject(bitmap_);
   DeleteDC(dc_);
 }
