@@ -124,11 +124,7 @@ expect_message_box "'abc' は整数ではありません." Tab Tab space
 
 # Exit: Tab from GO, Space.
 xdotool key --clearmodifiers Tab space
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! ended_within "$pid" 100; then
   fail "Exit did not end the program"
 else
   code=0

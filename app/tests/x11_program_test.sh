@@ -9,11 +9,7 @@ source "$(dirname "$0")/x11_steps.sh"
 # Waits up to 5 s for the program to end and checks its exit code.
 expect_exit_zero() {
   local what=$1
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! ended_within "$pid" 50; then
     kill "$pid"
     fail "$what did not end the program"
     return

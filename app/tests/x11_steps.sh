@@ -6,6 +6,15 @@ fail() {
   failures=$((failures + 1))
 }
 
+# True once process $1 has ended, after waiting at most $2 tenths of a second.
+ended_within() {
+  for _ in $(seq "$2"); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  ! kill -0 "$1" 2>/dev/null
+}
+
 # Starts "$program" in the background ($pid) and finds its window ($window).
 start_program() {
   "$program" 2>/dev/null &
