@@ -31,7 +31,8 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 dir=$root/build-windows-$arch
-# Google Benchmark has no Windows build here: the benchmarks stay off unless asked for.
+# The benchmarks need Google Benchmark's sources (scripts/fetch-benchmark-source.sh): they
+# stay off unless asked for, with -DBINOMIAL_BENCH=ON -DBINOMIAL_BENCHMARK_SOURCE=DIR.
 # Optimised as the Linux build, without its debug information, which more than doubles
 # the time a cross build takes and the size of the exe.
 cmake -S "$root" -B "$dir" -G Ninja \

@@ -6,7 +6,8 @@
 #              the Debian package
 #   --windows  also what the Windows builds need: the mingw-w64 cross compilers, Wine
 #              (with its 32-bit half where this machine can run i386 packages),
-#              GoogleTest's sources for the cross-built tests and NSIS for the installer
+#              GoogleTest's sources for the cross-built tests, dpkg-source to unpack
+#              Google Benchmark's for the cross-built benchmarks, and NSIS for the installer
 set -euo pipefail
 
 with_test=0
@@ -82,9 +83,9 @@ if ((with_test)); then
   install_clang_runtimes
 fi
 
-# --- The Windows stage: cross compilers, Wine, GoogleTest's sources and NSIS.
+# --- The Windows stage: cross compilers, Wine, GoogleTest's sources, dpkg-source and NSIS.
 if ((with_windows)); then
-  install g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 googletest nsis
+  install g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 googletest dpkg-dev nsis
   # wine32 runs the i686 build; it is an i386 package, which only an amd64 machine can add.
   if [[ $(dpkg --print-architecture) == amd64 ]] && ! installed wine32:i386; then
     if ! dpkg --print-foreign-architectures | grep -qx i386; then

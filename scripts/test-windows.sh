@@ -3,7 +3,8 @@
 # by scripts/build-windows.sh) and runs the tests with CTest under Wine, each target in a
 # fresh Wine prefix (scripts/with-wine.sh) on a private X display (scripts/with-x11.sh).
 # The program's own test under Wine compares its chart with one drawn on this machine by
-# chart_reference_image, built here first.
+# chart_reference_image, built here first. The x86_64 build also builds the benchmarks
+# (scripts/bench-windows.sh runs them), so that they keep building for Windows.
 # Where 32-bit Windows programs cannot run, the i686 target is built but not run.
 # Usage: test-windows.sh [ARCH...]   (default: x86_64 i686)
 set -euo pipefail
@@ -30,7 +31,12 @@ fi
 for arch in "${arches[@]}"; do
   arch_started=$SECONDS
   echo "== Windows $arch: build"
-  "$root/scripts/build-windows.sh" "$arch" >/dev/null
+  bench_options=()
+  if [[ $arch == x86_64 ]]; then
+    benchmark_source=$("$root/scripts/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1)
+    bench_options=(-DBINOMIAL_BENCH=ON -DBINOMIAL_BENCHMARK_SOURCE="$benchmark_source")
+  fi
+  "$root/scripts/build-windows.sh" "$arch" "${bench_options[@]}" >/dev/null
   built=$SECONDS
   echo "== Windows $arch: test under Wine"
   # Tests of the backend open real windows: Wine needs an X display for them. Under load

@@ -1,0 +1,41 @@
+# Reading figures out of Google Benchmark's CSV files, for scripts/bench.sh and
+# scripts/bench-windows.sh (sourced; not a program). The caller sets `out`, the folder of
+# the NAME.csv files that its runs wrote (--benchmark_out=$out/NAME.csv).
+
+# figure NAME ROW COLUMN: the COLUMN of the first row of NAME.csv whose benchmark name
+# matches ROW (a regular expression); columns by their header name.
+figure() {
+  [[ -f "$out/$1.csv" ]] || return 0
+  awk -F, -v row="$2" -v column="$3" '
+    /^name,/ { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); at[$i] = i } header = 1; next }
+    header { name = $1; gsub(/"/, "", name); if (name ~ row) { v = $at[column]; gsub(/"/, "", v); print v; exit } }
+  ' "$out/$1.csv"
+}
+# seconds NAME ROW: the row's wall time in seconds.
+seconds() {
+  awk -v v="$(figure "$1" "$2" real_time)" -v unit="$(figure "$1" "$2" time_unit)" \
+    'BEGIN { s["ns"] = 1e-9; s["us"] = 1e-6; s["ms"] = 1e-3; s["s"] = 1; printf "%.9g", v * s[unit] }'
+}
+# short VALUE [SCALE]: VALUE times SCALE, three significant digits (whole numbers from 100).
+short() { awk -v v="$1" -v scale="${2:-1}" 'BEGIN { v *= scale; printf (v >= 100 ? "%.0f" : "%.3g"), v }'; }
+ratio() { short "$(awk -v a="$1" -v b="$2" 'BEGIN { printf "%.9g", a / b }')"; }
+median_ms() { short "$(seconds "$1" "$2.*_median$")" 1000; }
+
+# go_and_table_summary GO TABLE: the lines on the GO command's work (from NAME.csv of
+# bench/go_bench) and on the probability table (of bench/binomial_bench).
+go_and_table_summary() {
+  local go=$1 table=$2 per_k fast floor
+  per_k=$(seconds "$table" 'BM_BinomialTableEntryByEntry.*_median$')
+  fast=$(seconds "$table" 'BM_BinomialTable/.*_median$')
+  floor=$(seconds "$table" 'BM_ExponentialsAlone.*_median$')
+  echo "GO work, N = 16378, p = 0.5, 1920 x 1080:  $(median_ms "$go" BM_GoWork/16378) ms (target: at most 8 ms)"
+  echo "  ClearChart:                  $(median_ms "$go" BM_ClearChart) ms"
+  echo "  DrawBarChart, N = 16378:     $(median_ms "$go" BM_DrawBarChart/16378/) ms"
+  echo "  DrawBarChart, N = 5:         $(median_ms "$go" BM_DrawBarChart/5/) ms"
+  echo "BinomialTable, N = 16378:      $(short "$fast" 1000) ms"
+  echo "  entry by entry:              $(short "$per_k" 1000) ms  (per-k / fast = $(ratio "$per_k" "$fast"))"
+  echo "  2 (N + 1) exponentials:      $(short "$floor" 1000) ms  (fast / exp floor = $(ratio "$fast" "$floor"))"
+}
+
+# machine_line: cores, processor.
+machine_line() { echo "$(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p')"; }
