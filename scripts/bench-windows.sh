@@ -24,12 +24,9 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # Both programs in one Wine prefix; their CSV files through Wine's Z: drive, which is /.
 "$root/scripts/with-wine.sh" "$arch" bash -c '
   set -e
-  for name in table go; do
-    program=binomial_bench.exe
-    [[ $name == go ]] && program=go_bench.exe
-    echo "== $name ($program under $(wine --version))"
-    wine "$1/$program" --benchmark_out="Z:$2/$name.csv" --benchmark_out_format=csv
-  done
+  echo "== table and go, under $(wine --version)"
+  wine "$1/binomial_bench.exe" --benchmark_out="Z:$2/table.csv" --benchmark_out_format=csv
+  wine "$1/go_bench.exe" --benchmark_out="Z:$2/go.csv" --benchmark_out_format=csv
 ' bench "$bench_dir" "$out"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 

@@ -16,9 +16,15 @@ set -euo pipefail
 mkdir -p "$1"
 dir=$(cd "$1" && pwd)
 
-existing=$(find "$dir" -maxdepth 2 -path "$dir/benchmark-*/CMakeLists.txt" -print -quit)
-if [[ -n "$existing" ]]; then
-  dirname "$existing"
+# unpacked: the folder of sources unpacked in DIR, or nothing.
+unpacked() {
+  local top
+  top=$(find "$dir" -maxdepth 2 -path "$dir/benchmark-*/CMakeLists.txt" -print -quit)
+  [[ -z "$top" ]] || dirname "$top"
+}
+sources=$(unpacked)
+if [[ -n "$sources" ]]; then
+  echo "$sources"
   exit 0
 fi
 
@@ -40,9 +46,9 @@ apt_options=(
 apt-get "${apt_options[@]}" update -qq >&2
 (cd "$dir" && apt-get "${apt_options[@]}" source -qq benchmark >&2)
 
-sources=$(find "$dir" -maxdepth 2 -path "$dir/benchmark-*/CMakeLists.txt" -print -quit)
+sources=$(unpacked)
 [[ -n "$sources" ]] || {
   echo "$(basename "$0"): no sources unpacked in $dir" >&2
   exit 1
 }
-dirname "$sources"
+echo "$sources"
