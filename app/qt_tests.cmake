@@ -1,4 +1,6 @@
-# Tests of the program over the Qt backend.
+# Tests of the program over the Qt backend. None of them shares a desktop with another, so
+# none takes a lock: Qt's offscreen platform keeps its clipboard and focus inside the test
+# process, and each test on an X server or in a Wayland session starts a server of its own.
 add_project_test(app_tests
   SOURCES tests/main_form_test.cpp
   LIBS app_form platform_qt_test_main
@@ -59,7 +61,8 @@ add_project_test(app_chart_extras_qt_tests
   ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080.json)
 
 # The program's icon and window class on a real X server, and its window in a Wayland
-# session with X beside it (weston's headless backend with Xwayland; skipped without them).
+# session with X beside it (weston's headless backend with Xwayland; skipped only where they
+# are not installed).
 if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND XWININFO_PROGRAM AND XPROP_PROGRAM)
   add_test(NAME app_x11_icon
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_icon_test.sh
@@ -67,8 +70,18 @@ if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND X
   set_tests_properties(app_x11_icon PROPERTIES TIMEOUT 60)
 endif()
 find_program(WESTON_PROGRAM weston)
+find_program(WINE_PROGRAM wine)
 if(BINOMIAL_TESTS AND WESTON_PROGRAM AND XDOTOOL_PROGRAM)
   add_test(NAME app_wayland_session
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/wayland_session_test.sh $<TARGET_FILE:binomial_program>)
-  set_tests_properties(app_wayland_session PROPERTIES TIMEOUT 90 SKIP_RETURN_CODE 77)
+  set_tests_properties(app_wayland_session PROPERTIES TIMEOUT 150 SKIP_RETURN_CODE 77)
+endif()
+
+# A test run killed with SIGKILL leaves no X server, compositor or Wine process behind
+# (scripts/with-x11.sh, scripts/with-wine.sh and the Wayland session test, each killed while
+# it runs). Not in sanitized builds: it tests the scripts, not the program's code.
+if(BINOMIAL_TESTS AND NOT BINOMIAL_SANITIZE AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND WESTON_PROGRAM AND WINE_PROGRAM)
+  add_test(NAME scripts_killed_run
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/tests/killed_run_test.sh $<TARGET_FILE:binomial_program>)
+  set_tests_properties(scripts_killed_run PROPERTIES TIMEOUT 400)
 endif()

@@ -1,7 +1,9 @@
 # add_project_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...] [NO_MAIN]
-#                  [PREFIX text])
+#                  [PREFIX text] [LOCK resource])
 # One test executable, each TEST registered with CTest, its name led by PREFIX where the
-# same tests run in several executables (over several backends). It is linked with
+# same tests run in several executables (over several backends). LOCK names a resource its
+# tests share with others on one machine (the Wine desktop: its clipboard, its focus, its
+# pointer), so that CTest never runs two tests that hold it at once. It is linked with
 # gmock_main, unless NO_MAIN says that its sources or libraries bring their own main(). Without
 # BINOMIAL_TESTS it does nothing, and GoogleTest is not looked for.
 if(BINOMIAL_TESTS)
@@ -31,21 +33,25 @@ function(add_project_test name)
   if(NOT BINOMIAL_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "NO_MAIN" "PREFIX" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN" "PREFIX;LOCK" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
   if(NOT ARG_NO_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gmock_main)
   endif()
   project_warnings(${name})
+  set(test_properties ENVIRONMENT "${ARG_ENV}")
+  if(ARG_LOCK)
+    list(APPEND test_properties RESOURCE_LOCK ${ARG_LOCK})
+  endif()
   if(CMAKE_CROSSCOMPILING AND WIN32)
     # One self-contained console exe: Wine finds no mingw runtime DLLs beside it.
     target_link_options(${name} PRIVATE -static)
     # The exe can only be listed under the emulator (Wine), and the build has no Wine
     # prefix: the tests are discovered when CTest runs them.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${ARG_PREFIX}"
-                         PROPERTIES ENVIRONMENT "${ARG_ENV}")
+                         PROPERTIES ${test_properties})
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ENVIRONMENT "${ARG_ENV}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${test_properties})
   endif()
 endfunction()

@@ -3,12 +3,17 @@
 # by scripts/build-windows.sh) and runs the tests with CTest under Wine, each target in a
 # fresh Wine prefix (scripts/with-wine.sh) on a private X display (scripts/with-x11.sh).
 # The program's own test under Wine compares its chart with one drawn on this machine by
-# chart_reference_image, built here first. The x86_64 build also builds the benchmarks
+# chart_reference_image, built here first: where it cannot be built, that is a failure,
+# unless BINOMIAL_CHART_COMPARISON=off leaves the comparison out on purpose. The x86_64
+# build also builds the benchmarks where Google Benchmark's sources can be had
 # (scripts/bench-windows.sh runs them), so that they keep building for Windows.
-# Where 32-bit Windows programs cannot run, the i686 target is built but not run.
+# Where this machine's kernel runs no 32-bit programs, the i686 target is built but not
+# run, and the output says so in one line; where it runs them, every i686 test runs.
 # Usage: test-windows.sh [ARCH...]   (default: x86_64 i686)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/lib/test-results.sh
+source "$root/scripts/lib/test-results.sh"
 arches=("$@")
 [[ ${#arches[@]} -gt 0 ]] || arches=(x86_64 i686)
 
@@ -17,33 +22,59 @@ started=$SECONDS
 
 # The reference chart comes from a build for this machine, with nothing but what it needs
 # (unless BINOMIAL_CHART_REFERENCE names the program already).
-if [[ -z "${BINOMIAL_CHART_REFERENCE:-}" ]]; then
+if [[ ${BINOMIAL_CHART_COMPARISON:-} == off ]]; then
+  echo "test-windows: BINOMIAL_CHART_COMPARISON=off: the Windows program's chart is not compared"
+elif [[ -z "${BINOMIAL_CHART_REFERENCE:-}" ]]; then
   host_dir=$root/build-windows-host
   cmake -S "$root" -B "$host_dir" -G Ninja -DBINOMIAL_BENCH=OFF >/dev/null
-  if cmake --build "$host_dir" --parallel 2 --target chart_reference_image >/dev/null 2>&1; then
-    export BINOMIAL_CHART_REFERENCE
-    BINOMIAL_CHART_REFERENCE=$(find "$host_dir" -name chart_reference_image -type f -perm -u+x | head -n1)
-  else
-    echo "test-windows: no chart_reference_image target: the program's chart is not compared" >&2
-  fi
+  cmake --build "$host_dir" --parallel 2 --target chart_reference_image >/dev/null
+  BINOMIAL_CHART_REFERENCE=$(find "$host_dir" -name chart_reference_image -type f -perm -u+x | head -n1)
+  [[ -n $BINOMIAL_CHART_REFERENCE ]] || { echo "test-windows: chart_reference_image was not built" >&2; exit 1; }
+  export BINOMIAL_CHART_REFERENCE
 fi
 
+runs_32bit=1
+"$root/scripts/lib/kernel-runs-32bit.sh" || case $? in
+  1) runs_32bit=0 ;;
+  *) exit 1 ;;
+esac
+
+# The counts of each target, for the i686 target's skipped ones where it cannot run.
+if [[ -z ${BINOMIAL_TEST_RESULTS:-} ]]; then
+  BINOMIAL_TEST_RESULTS=$(mktemp)
+  export BINOMIAL_TEST_RESULTS
+  trap 'rm -f "$BINOMIAL_TEST_RESULTS"' EXIT
+fi
+status=0
 for arch in "${arches[@]}"; do
   arch_started=$SECONDS
   echo "== Windows $arch: build"
   bench_options=()
   if [[ $arch == x86_64 ]]; then
-    benchmark_source=$("$root/scripts/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1)
-    bench_options=(-DBINOMIAL_BENCH=ON -DBINOMIAL_BENCHMARK_SOURCE="$benchmark_source")
+    # The benchmarks are no test: without their sources they are left out, said here.
+    if benchmark_source=$("$root/scripts/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1) &&
+      [[ -n $benchmark_source ]]; then
+      bench_options=(-DBINOMIAL_BENCH=ON -DBINOMIAL_BENCHMARK_SOURCE="$benchmark_source")
+    else
+      echo "test-windows: Google Benchmark's sources could not be had: the Windows benchmarks are not built"
+    fi
   fi
   "$root/scripts/build-windows.sh" "$arch" "${bench_options[@]}" >/dev/null
   built=$SECONDS
+  if [[ $arch == i686 && $runs_32bit == 0 ]]; then
+    echo "== Windows i686: built; its tests are not run: this machine's kernel runs no 32-bit programs (README: \"The 32-bit Windows tests\")"
+    # As many as the x86_64 target ran (the same tests), or at least the one suite.
+    suite=$(awk -F'|' '$1 == "Windows x86_64" { n = $2 + $3 + $4 } END { print n + 0 }' "$BINOMIAL_TEST_RESULTS")
+    record_result "Windows i686 (not run here)" 0 0 "$((suite > 0 ? suite : 1))"
+    continue
+  fi
   echo "== Windows $arch: test under Wine"
-  # Tests of the backend open real windows: Wine needs an X display for them. Under load
-  # Wine now and then fails to start a process at all (a test that ends in some
-  # milliseconds with no output): a failed test gets one more run.
+  # Tests of the backend open real windows: Wine needs an X display for them.
+  # shellcheck disable=SC2016 # the inner shell expands its arguments
   "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" "$arch" \
-    ctest --test-dir "$root/build-windows-$arch" --output-on-failure -j2 --repeat until-pass:2
+    bash -c 'source "$1" && run_ctest "$2" "$3" -j2' _ "$root/scripts/lib/test-results.sh" \
+    "Windows $arch" "$root/build-windows-$arch" || status=1
   echo "== Windows $arch: built in $(elapsed $((built - arch_started))), tested in $(elapsed $((SECONDS - built)))"
 done
 echo "== Windows stage: $(elapsed $((SECONDS - started)))"
+exit "$status"

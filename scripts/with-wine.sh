@@ -13,8 +13,18 @@
 # under scripts/with-x11.sh, e.g. `with-x11.sh with-wine.sh x86_64 ctest ...`; the prefix
 # is then made on that display too.
 #
-# ARCH i686 checks first that this machine runs 32-bit Windows programs (it needs
-# wine32:i386); where it does not, it says so and exits 0 without running COMMAND.
+# Two loaders: `wine` is Debian's command (its 32-bit loader where the kernel runs 32-bit
+# programs, which starts 64-bit programs through the 64-bit one), and `wine64` is always
+# the 64-bit loader. Ask `wine64` for what 64-bit programs see (their Program Files, their
+# registry view); the 32-bit `C:\windows\syswow64\*.exe` programs for what 32-bit ones see.
+#
+# ARCH i686 needs a kernel that runs 32-bit programs (scripts/lib/kernel-runs-32bit.sh);
+# where it does not, this says so in one line and exits 77 without running COMMAND. Where
+# it does, Wine's 32-bit loader (wine32:i386) must start: if not, that is a failure.
+#
+# The Wine server stays up between the programs of a run, and ends 30 s after the last one
+# (never later); should this script be killed, the prefix's server and programs are ended
+# and the prefix removed all the same (scripts/lib/when-gone.sh).
 set -euo pipefail
 
 usage() {
@@ -35,44 +45,66 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 # No prompts to install the .NET and HTML add-ons while the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+here=$(cd "$(dirname "$0")" && pwd)
+runs_32bit=1
+"$here/lib/kernel-runs-32bit.sh" >/dev/null || case $? in
+  1) runs_32bit=0 ;;
+  *) echo "with-wine: cannot tell whether this machine runs 32-bit programs" >&2; exit 1 ;;
+esac
+if [[ $arch == i686 && $runs_32bit == 0 ]]; then
+  echo "with-wine: this machine's kernel runs no 32-bit programs: nothing of the i686 target is run"
+  exit 77
+fi
+
 workdir=$(mktemp -d "${TMPDIR:-/tmp}/with-wine.XXXXXX")
 export WINEPREFIX="$workdir/prefix"
-
+# Wine keeps its server's socket in a folder of its own under TMPDIR, which outlives the
+# server: a temporary folder inside this run's, removed with it. (COMMAND gets it too.)
+export TMPDIR="$workdir/tmp"
+mkdir "$TMPDIR"
+# Ends the prefix's server and with it every program of the prefix, then removes it.
+# shellcheck disable=SC2016 # the inner shell expands $1
+end_wine=(bash -c 'wineserver -k 2>/dev/null; timeout 30 wineserver -w 2>/dev/null; rm -rf "$1"' _ "$workdir")
+# Should this script be killed, the watcher does it all the same.
+setsid "$here/lib/when-gone.sh" $$ "${end_wine[@]}" </dev/null >/dev/null 2>&1 &
+watcher=$!
 cleanup() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  rm -rf "$workdir"
+  kill "$watcher" 2>/dev/null || true
+  "${end_wine[@]}" || true
 }
 trap cleanup EXIT
 
-# Debian's `wine` starts the 32-bit loader whenever wine32 is installed, and that loader
-# cannot start at all on a kernel without 32-bit support: then `wine` means the 64-bit
-# loader, which runs every 64-bit program (and refuses 32-bit ones).
 loader32=/usr/lib/wine/wine
 loader64=/usr/lib/wine/wine64
-if [[ -x "$loader32" && -x "$loader64" ]] && ! "$loader32" --version >/dev/null 2>&1; then
-  mkdir "$workdir/bin"
-  printf '#!/bin/sh\nexec %s "$@"\n' "$loader64" >"$workdir/bin/wine"
-  chmod +x "$workdir/bin/wine"
-  export PATH="$workdir/bin:$PATH"
+[[ -x $loader64 ]] || { echo "with-wine: no 64-bit Wine loader at $loader64 (Debian package wine64)" >&2; exit 1; }
+mkdir "$workdir/bin"
+printf '#!/bin/sh\nexec %s "$@"\n' "$loader64" >"$workdir/bin/wine64"
+chmod +x "$workdir/bin/wine64"
+if ((runs_32bit)); then
+  # Debian's `wine` then starts the 32-bit loader: it must start (tried more than once,
+  # as a start can fail under load).
+  started32=0
+  for _ in 1 2 3; do
+    "$loader32" --version >/dev/null 2>&1 && { started32=1; break; }
+    sleep 1
+  done
+  ((started32)) || {
+    echo "with-wine: this machine runs 32-bit programs, but Wine's 32-bit loader $loader32 does not start (Debian package wine32:i386)" >&2
+    exit 1
+  }
+else
+  # Debian's `wine` would try the 32-bit loader, which cannot start here: `wine` is the
+  # 64-bit loader, which runs every 64-bit program (and refuses 32-bit ones).
+  cp "$workdir/bin/wine64" "$workdir/bin/wine"
   export WINELOADER="$loader64"
 fi
+export PATH="$workdir/bin:$PATH"
 
 # One Wine server for the whole run: without it, each program that starts after a pause
 # starts the server and the prefix's services again (seconds each, once per CTest test).
 mkdir -p "$WINEPREFIX"
-wineserver -p
+wineserver -p30
 wine wineboot -i >/dev/null 2>&1 || { echo "with-wine: wineboot could not make the prefix" >&2; exit 1; }
-
-if [[ "$arch" == i686 ]]; then
-  # A 32-bit program that exits with a known code: the prefix's own 32-bit command shell.
-  code=0
-  wine 'C:\windows\syswow64\cmd.exe' /c exit 37 >/dev/null 2>&1 || code=$?
-  if [[ $code -ne 37 ]]; then
-    echo "32-bit Windows programs cannot run here: skipping the i686 tests"
-    exit 0
-  fi
-fi
 
 # The Japanese faces the program names come from the IPA Gothic fonts. Wine's own
 # interface face (Tahoma, the face of message boxes) has no Japanese glyphs and links to

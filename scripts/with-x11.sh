@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Runs a command on a private headless X server (Xvfb, 1920x1080x24 or $XVFB_SCREEN) with the openbox
-# window manager, then stops both. Usage: with-x11.sh COMMAND [ARGS...]
+# window manager, then stops both; should this script be killed, both are stopped all the
+# same (scripts/lib/when-gone.sh). Usage: with-x11.sh COMMAND [ARGS...]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 workdir=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
+# The servers' process numbers, for the watcher.
+touch "$workdir/pids"
+# shellcheck disable=SC2016 # the inner shell expands $1
+setsid "$here/lib/when-gone.sh" $$ bash -c 'kill $(cat "$1/pids") 2>/dev/null; rm -rf "$1"' _ "$workdir" \
+  </dev/null >/dev/null 2>&1 &
+watcher=$!
 cleanup() {
+  kill "$watcher" 2>/dev/null || true
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -21,6 +30,7 @@ start_display() {
   rm -f "$workdir/display"
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
   xvfb_pid=$!
+  echo "$xvfb_pid" >"$workdir/pids"
   for _ in $(seq 200); do
     [[ -s "$workdir/display" ]] && break
     sleep 0.05
@@ -35,6 +45,7 @@ start_display() {
 
   openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
   wm_pid=$!
+  echo "$wm_pid" >>"$workdir/pids"
   # openbox is ready once it names its check window on the root.
   for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

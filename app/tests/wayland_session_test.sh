@@ -3,8 +3,9 @@
 # backend with Xwayland, and Qt's Wayland plugin (qt6-wayland) installed. With
 # QT_QPA_PLATFORM unset the window opens as an X window (on Xwayland), where it keeps its
 # designed place and device pixels; with QT_QPA_PLATFORM=wayland, the user's choice, it
-# is a Wayland client and no X window. Skips (exit 77) where weston with Xwayland cannot
-# start or the Wayland plugin is missing. Usage: wayland_session_test.sh BINARY
+# is a Wayland client and no X window. Skips (exit 77) only where weston, Xwayland or the
+# Wayland plugin is not installed (the test command installs them); a session that does
+# not come up is a failure. Usage: wayland_session_test.sh BINARY
 set -euo pipefail
 program=$1
 
@@ -15,11 +16,20 @@ skip() {
 [[ $(dpkg-query -W -f='${db:Status-Status}' qt6-wayland 2>/dev/null || true) == installed ]] ||
   skip "Qt's Wayland plugin (qt6-wayland) is not installed"
 command -v weston >/dev/null || skip "weston is not installed"
+command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+here=$(cd "$(dirname "$0")" && pwd)
 
 runtime=$(mktemp -d)  # private (0700), as XDG_RUNTIME_DIR must be
 weston_pid=""
 pid=""
+# Should this script be killed, the watcher ends the session all the same.
+touch "$runtime/pids"
+# shellcheck disable=SC2016 # the inner shell expands $1
+setsid "$here/../../scripts/lib/when-gone.sh" $$ bash -c 'kill $(cat "$1/pids") 2>/dev/null; sleep 1; rm -rf "$1"' _ "$runtime" \
+  </dev/null >/dev/null 2>&1 &
+watcher=$!
 cleanup() {
+  kill "$watcher" 2>/dev/null || true
   [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
   [[ -n "$weston_pid" ]] && kill "$weston_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -27,19 +37,32 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Xwayland listens in the X servers' shared socket folder, which a machine that has not run
+# an X server yet lacks; it is made as an X server run by root makes it.
+if [[ ! -d /tmp/.X11-unix ]]; then
+  mkdir -p /tmp/.X11-unix
+  chmod 1777 /tmp/.X11-unix
+fi
+
 socket=binomial-test-$$
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --xwayland --socket="$socket" \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-# Its log names the X display, which starts on first use.
+echo "$weston_pid" >"$runtime/pids"
+# Its log names the X display, which starts on first use. A machine under load may take a
+# while: up to a minute, as long as weston runs.
 display=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" | head -n1)
   [[ -n "$display" ]] && break
   kill -0 "$weston_pid" 2>/dev/null || break
   sleep 0.1
 done
-[[ -n "$display" ]] || { tail -n 20 "$runtime/weston.log"; skip "weston with Xwayland did not start"; }
+if [[ -z "$display" ]]; then
+  tail -n 20 "$runtime/weston.log"
+  echo "FAIL: weston with Xwayland did not start a session ($(kill -0 "$weston_pid" 2>/dev/null && echo "still starting after 60 s" || echo "weston ended"))" >&2
+  exit 1
+fi
 
 failures=0
 fail() {
@@ -58,6 +81,7 @@ start_in_session() {
       "$program" 2>/dev/null &
   fi
   pid=$!
+  echo "$pid" >>"$runtime/pids"
 }
 
 # Prints the visible X window named Form1 that shows up within $1 seconds, if any.

@@ -6,8 +6,8 @@
 # Run it under scripts/with-x11.sh and scripts/with-wine.sh:
 #   with-x11.sh with-wine.sh x86_64 wine_program_test.sh binomial.exe message_box_probe.exe
 # BINOMIAL_CHART_REFERENCE names the host program chart_reference_image; without it the
-# chart is not compared. A folder named by BINOMIAL_TEST_ARTIFACTS receives the pictures
-# of a failed comparison.
+# test fails, unless BINOMIAL_CHART_COMPARISON=off leaves the comparison out on purpose. A
+# folder named by BINOMIAL_TEST_ARTIFACTS receives the pictures of a failed comparison.
 set -euo pipefail
 program=$1
 probe=$2
@@ -66,8 +66,15 @@ expect_message_box() {
 # Selects the whole text of the focused edit box and types another.
 replace_text() { xdotool key --clearmodifiers End shift+Home && xdotool type --delay 50 "$1"; }
 
-# The faces the program asks for are mapped to the IPA fonts in the prefix.
-replacements=$(wine reg query 'HKCU\Software\Wine\Fonts\Replacements' 2>/dev/null | tr -d '\r')
+# The faces the program asks for are mapped to the IPA fonts in the prefix, as a program
+# of its bitness reads the registry.
+if [[ $(file -b "$program") == PE32+* ]]; then
+  reg='wine64 C:\windows\system32\reg.exe'
+else
+  reg='wine C:\windows\syswow64\reg.exe'
+fi
+# shellcheck disable=SC2086 # the loader and the program are two words
+replacements=$($reg query 'HKCU\Software\Wine\Fonts\Replacements' 2>/dev/null | tr -d '\r')
 grep -q 'MS PGothic *REG_SZ *IPAPGothic' <<<"$replacements" || fail "no font mapping in the Wine prefix"
 
 wine "$program" 2>/dev/null &
@@ -92,7 +99,11 @@ image_left=$left
 image_top=$((top + 25))
 image_width=$width
 image_height=$((height - 25))
-if [[ -n "$reference" ]]; then
+if [[ ${BINOMIAL_CHART_COMPARISON:-} == off ]]; then
+  echo "BINOMIAL_CHART_COMPARISON=off: the chart is not compared"
+elif [[ -z "$reference" || ! -x "$reference" ]]; then
+  fail "BINOMIAL_CHART_REFERENCE does not name the program chart_reference_image ('$reference'): the chart cannot be compared"
+else
   label_top=$("$reference" "$image_width" "$image_height" 5 0.5 "$work/expected.ppm")
   rows=$((label_top - 2))
   grab "${image_width}x${rows}+${image_left}+$((image_top + 2))" "$work/shown.ppm"
@@ -103,8 +114,6 @@ if [[ -n "$reference" ]]; then
     [[ -z "${BINOMIAL_TEST_ARTIFACTS:-}" ]] ||
       cp "$work/screen.png" "$work/shown.ppm" "$work/expected_rows.ppm" "$BINOMIAL_TEST_ARTIFACTS/"
   fi
-else
-  echo "BINOMIAL_CHART_REFERENCE not set: the chart is not compared"
 fi
 
 # p = 0: Tab from GO passes Exit and the N box to the p box.

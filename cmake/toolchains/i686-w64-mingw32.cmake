@@ -13,4 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Tests run under Wine through a runner that starts again exactly the runs Wine failed to start.
+get_filename_component(BINOMIAL_WINE_TEST_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../../scripts/lib/wine-test-runner.sh ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BINOMIAL_WINE_TEST_RUNNER})

@@ -3,8 +3,9 @@
 # the zip and the installer carry the program for that target in the project's version, and
 # under Wine (release_under_wine.sh, one fresh prefix per target) the installer installs, the
 # installed program starts and the uninstaller leaves nothing behind, and the zip's program
-# starts. Where this machine runs no 32-bit programs, the i686 target gets the checks that
-# need no Wine and says so. About 2 minutes a target.
+# starts. Where this machine's kernel runs no 32-bit programs, the i686 target gets the
+# checks that need no Wine and says so in one line. About 2 minutes a target. Counts its
+# checks (per target: the files, three ways to install, the zip) as tests.
 # Usage: check_installer.sh DIST_DIR [ARCH...]   (default: x86_64 i686)
 set -euo pipefail
 [[ $# -ge 1 ]] || { echo "usage: $(basename "$0") DIST_DIR [x86_64|i686...]" >&2; exit 2; }
@@ -15,6 +16,16 @@ arches=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 version=$(sed -n 's/^project(binomial_chart VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+# shellcheck source=scripts/lib/test-results.sh
+source "$root/scripts/lib/test-results.sh"
+runs_32bit=1
+"$root/scripts/lib/kernel-runs-32bit.sh" || case $? in
+  1) runs_32bit=0 ;;
+  *) exit 1 ;;
+esac
+# The checks under Wine of one target: three ways to install, and the zip.
+checks_under_wine=4
+passed=0 failed=0 skipped=0
 
 failures=0
 fail() {
@@ -66,26 +77,31 @@ for arch in "${arches[@]}"; do
   installer=$dist/binomial-chart-$version-$flavour-setup.exe
   if [[ ! -f $zip || ! -f $installer ]]; then
     fail "$arch: $zip or $installer is missing"
+    failed=$((failed + 1 + checks_under_wine))
     continue
   fi
+  failures_before=$failures
   check_files "$arch" "$flavour" "$machine" "$zip" "$installer"
+  if ((failures == failures_before)); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
-  # scripts/with-wine.sh runs nothing for i686 where 32-bit programs cannot run: a mark
-  # left by the command tells a skip from a pass.
-  marks=$(mktemp -d)
-  # shellcheck disable=SC2016 # the inner shell expands its arguments
-  "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" "$arch" \
-    bash -c 'touch "$1" && shift && exec "$@"' _ "$marks/ran" \
-    "$here/release_under_wine.sh" "$arch" "$version" "$installer" "$zip" ||
-    fail "$arch: the checks under Wine failed"
-  if [[ -e $marks/ran ]]; then
-    echo "== $arch: done in $((SECONDS - started)) s"
-  else
-    echo "== $arch: SKIPPED under Wine (this machine runs no 32-bit Windows programs); file checks done"
+  if [[ $arch == i686 && $runs_32bit == 0 ]]; then
+    echo "== i686: files checked; not run under Wine: this machine's kernel runs no 32-bit programs"
+    skipped=$((skipped + checks_under_wine))
+    continue
   fi
-  rm -rf "$marks"
+  results=$(mktemp)
+  "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" "$arch" \
+    "$here/release_under_wine.sh" "$arch" "$version" "$installer" "$zip" "$results" ||
+    fail "$arch: the checks under Wine failed"
+  ran=$(grep -c '^passed|' "$results" || true)
+  passed=$((passed + ran))
+  # A check that did not get to say its result failed.
+  failed=$((failed + checks_under_wine - ran))
+  rm -f "$results"
+  echo "== $arch: done in $((SECONDS - started)) s"
 done
 
+record_result "Windows release" "$passed" "$failed" "$skipped"
 if [[ $failures -eq 0 ]]; then
   echo "PASS"
 else

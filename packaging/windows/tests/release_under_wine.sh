@@ -8,7 +8,7 @@
 # Usage: release_under_wine.sh i686|x86_64 VERSION INSTALLER ZIP
 set -Eeuo pipefail
 arch=$1 version=$2
-installer=$(realpath "$3") zip=$(realpath "$4")
+installer=$(realpath "$3") zip=$(realpath "$4") results=$5
 # shellcheck source-path=SCRIPTDIR source=wine_steps.sh
 source "$(dirname "$0")/wine_steps.sh"
 trap 'echo "FAIL: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -19,15 +19,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The prefix is 64-bit Windows: the 32-bit program belongs in the 32-bit Program Files and
-# registry view.
-environment=$(windows_environment)
-if [[ $arch == x86_64 ]]; then
-  view=64
-  program_files=$(variable_of "$environment" ProgramFiles)
-else
-  view=32
-  program_files=$(variable_of "$environment" 'ProgramFiles(x86)')
-fi
+# registry view. Each installer is of its program's bitness, and sees the Program Files of
+# that bitness as %ProgramFiles%: ask a program of the same bitness.
+case $arch in
+  x86_64) view=64 ;;
+  i686) view=32 ;;
+esac
+environment=$(windows_environment "$view")
+program_files=$(variable_of "$environment" ProgramFiles)
+[[ -n $program_files ]] || { echo "FAIL: no ProgramFiles in the environment of $view-bit programs" >&2; exit 1; }
 user_programs=$(variable_of "$environment" LOCALAPPDATA)'\Programs'
 user_start_menu=$(variable_of "$environment" APPDATA)'\Microsoft\Windows\Start Menu\Programs'
 common_start_menu=$(variable_of "$environment" ProgramData)'\Microsoft\Windows\Start Menu\Programs'
@@ -119,6 +119,9 @@ for way in "${ways[@]}"; do
   [[ -z $left ]] || fail "$name: left behind after removal and a restart:"$'\n'"$left"
   if [[ $failures -eq $failures_before ]]; then
     echo "   ok ($((SECONDS - started)) s)"
+    echo "passed|installer, $name" >>"$results"
+  else
+    echo "failed|installer, $name" >>"$results"
   fi
 done
 
@@ -129,6 +132,9 @@ zipped_program_path=$(wine winepath -w "$zipped_program" 2>/dev/null | strip_cr)
 run_and_close "the zip's program" "$zipped_program_path" wine "$zipped_program_path"
 if [[ $failures -eq $failures_before ]]; then
   echo "   ok ($((SECONDS - started)) s)"
+  echo "passed|zip" >>"$results"
+else
+  echo "failed|zip" >>"$results"
 fi
 
 [[ $failures -eq 0 ]] || exit 1

@@ -11,8 +11,26 @@ fail() {
 # Wine's console programs end their lines with CR LF.
 strip_cr() { tr -d '\r'; }
 
-# The environment of the prefix's 64-bit programs, one NAME=value a line.
-windows_environment() { wine cmd /c set 2>/dev/null | strip_cr; }
+# A console program of the prefix's own with bitness $1 (32 or 64), and the loader that
+# starts it: the 64-bit one from the 64-bit system folder, the 32-bit one from syswow64. Each
+# bitness sees its own Program Files and its own registry view, so a fact of one bitness is
+# asked of a program of that bitness (Debian's `wine` alone starts a 32-bit `cmd` wherever
+# 32-bit programs run).
+system_program() {
+  case $1 in
+    64) echo "wine64 C:\windows\system32\$2.exe" ;;
+    32) echo "wine C:\windows\syswow64\$2.exe" ;;
+    *) echo "system_program: bitness $1" >&2; return 1 ;;
+  esac
+}
+
+# The environment of the prefix's programs of bitness $1 (32 or 64), one NAME=value a line.
+windows_environment() {
+  local program
+  program=$(system_program "$1" cmd) || return
+  # shellcheck disable=SC2086 # the loader and the program are two words
+  $program /c set 2>/dev/null | strip_cr
+}
 
 # Variable $2 of an environment listing ($1). Windows' names ignore case.
 variable_of() { sed -n "s/^$2=//Ip" <<<"$1"; }
@@ -20,11 +38,13 @@ variable_of() { sed -n "s/^$2=//Ip" <<<"$1"; }
 # The Unix path of a Windows path. (`winepath` itself would start Debian's 32-bit loader.)
 unix_path() { wine winepath -u "$1" 2>/dev/null | strip_cr; }
 
-# The values of registry key $2 in registry view $1 (32 or 64), one "name|data" a line;
-# nothing, and a failure, when the key is missing.
+# The values of registry key $2 in registry view $1 (32 or 64), read by a program of that
+# bitness, one "name|data" a line; nothing, and a failure, when the key is missing.
 registry_values() {
-  local listing
-  listing=$(wine reg query "$2" "/reg:$1" 2>/dev/null) || return 1
+  local listing program
+  program=$(system_program "$1" reg) || return
+  # shellcheck disable=SC2086 # the loader and the program are two words
+  listing=$($program query "$2" "/reg:$1" 2>/dev/null) || return 1
   strip_cr <<<"$listing" | sed -n 's/^    \([^ ]*\)    REG_[A-Z_]*    /\1|/p'
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Asks this machine's kernel whether it runs 32-bit x86 programs, by starting one: an
+# i386 program assembled and linked here (binutils), whose only work is to exit with code 37.
+#   exit 0  the kernel ran it: 32-bit programs run here
+#   exit 1  the kernel refused it as an unknown format (exec format error) on every one of
+#           three tries, or BINOMIAL_32BIT=off asks to treat the machine as such a one
+#   exit 2  no clear answer (it started but ended otherwise, or failed in some other way)
+# Prints one line saying which.
+# Usage: kernel-runs-32bit.sh
+set -uo pipefail
+
+if [[ ${BINOMIAL_32BIT:-} == off ]]; then
+  echo "32-bit programs: treated as not running here (BINOMIAL_32BIT=off)"
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+probe=$work/exit37
+printf '.globl _start\n_start:\n  movl $1, %%eax\n  movl $37, %%ebx\n  int $0x80\n' >"$work/exit37.s"
+as --32 -o "$work/exit37.o" "$work/exit37.s" && ld -m elf_i386 -o "$probe" "$work/exit37.o" || {
+  echo "32-bit programs: no i386 program could be made to ask the kernel (binutils)" >&2
+  exit 2
+}
+
+refusals=0
+for _ in 1 2 3; do
+  code=0
+  message=$("$probe" 2>&1) || code=$?
+  if [[ $code -eq 37 ]]; then
+    echo "32-bit programs: this machine's kernel runs them"
+    exit 0
+  fi
+  # bash answers 126 where execve failed; its message carries the kernel's reason.
+  if [[ $code -eq 126 && $message == *"Exec format error"* ]]; then
+    refusals=$((refusals + 1))
+  fi
+  sleep 0.2
+done
+if [[ $refusals -eq 3 ]]; then
+  echo "32-bit programs: this machine's kernel does not run them (exec format error)"
+  exit 1
+fi
+echo "32-bit programs: no clear answer from the kernel (last: exit code $code${message:+, \"$message\"})" >&2
+exit 2
