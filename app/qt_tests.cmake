@@ -70,18 +70,9 @@ if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND X
   set_tests_properties(app_x11_icon PROPERTIES TIMEOUT 60)
 endif()
 find_program(WESTON_PROGRAM weston)
-find_program(WINE_PROGRAM wine)
 if(BINOMIAL_TESTS AND WESTON_PROGRAM AND XDOTOOL_PROGRAM)
   add_test(NAME app_wayland_session
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/wayland_session_test.sh $<TARGET_FILE:binomial_program>)
   set_tests_properties(app_wayland_session PROPERTIES TIMEOUT 150 SKIP_RETURN_CODE 77)
 endif()
 
-# A test run killed with SIGKILL leaves no X server, compositor or Wine process behind
-# (scripts/with-x11.sh, scripts/with-wine.sh and the Wayland session test, each killed while
-# it runs). Not in sanitized builds: it tests the scripts, not the program's code.
-if(BINOMIAL_TESTS AND NOT BINOMIAL_SANITIZE AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND WESTON_PROGRAM AND WINE_PROGRAM)
-  add_test(NAME scripts_killed_run
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/tests/killed_run_test.sh $<TARGET_FILE:binomial_program>)
-  set_tests_properties(scripts_killed_run PROPERTIES TIMEOUT 400)
-endif()

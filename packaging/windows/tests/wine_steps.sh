@@ -81,7 +81,7 @@ snapshot() {
       ' "$WINEPREFIX/$hive.reg"
     done
   } | LC_ALL=C sort -u
-  wineserver -p >&2
+  wineserver -p30 >&2
 }
 
 # Starts a program with "$@" (a program or, through `start /wait`, a shortcut), sees its
