@@ -41,13 +41,13 @@ find_program(XWININFO_PROGRAM xwininfo)
 find_program(XPROP_PROGRAM xprop)
 if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND XWININFO_PROGRAM AND XPROP_PROGRAM)
   add_test(NAME app_x11_program
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_program_test.sh
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_program_test.sh
             $<TARGET_FILE:binomial_program>)
   add_test(NAME app_x11_go
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_go_test.sh
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_go_test.sh
             $<TARGET_FILE:binomial_program>)
   add_test(NAME app_x11_high_dpi
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_high_dpi_test.sh
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_high_dpi_test.sh
             $<TARGET_FILE:binomial_program>)
   set_tests_properties(app_x11_program app_x11_go app_x11_high_dpi PROPERTIES TIMEOUT 90)
 endif()
@@ -65,7 +65,7 @@ add_project_test(app_chart_extras_qt_tests
 # are not installed).
 if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND XWININFO_PROGRAM AND XPROP_PROGRAM)
   add_test(NAME app_x11_icon
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_icon_test.sh
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_icon_test.sh
             $<TARGET_FILE:binomial_program>)
   set_tests_properties(app_x11_icon PROPERTIES TIMEOUT 60)
 endif()

@@ -16,7 +16,7 @@ target_link_options(binomial_program PRIVATE -static -mwindows -municode)
 target_compile_options(binomial_program PRIVATE -municode)
 
 # The GO command through the test driver over this backend: real windows under Wine,
-# which needs an X display (run CTest under scripts/with-x11.sh); its windows hold the
+# which needs an X display (run CTest under scripts/lib/with-x11.sh); its windows hold the
 # desktop as the backend's own tests do.
 add_project_test(app_go_handler_win32_tests
   SOURCES tests/go_handler_test.cpp

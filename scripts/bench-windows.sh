@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program's benchmarks with mingw-w64 (scripts/build-windows.sh, with
 # Google Benchmark cross-built from Debian's sources), runs the GO command's work and the
-# probability table beside its exponentials under Wine (scripts/with-wine.sh; the chart's
+# probability table beside its exponentials under Wine (scripts/lib/with-wine.sh; the chart's
 # raster needs no display) and sums their figures up as scripts/bench.sh does. About a
 # minute once built. Installs what is missing first.
 # Usage: bench-windows.sh [x86_64|i686]   (default x86_64; i686 needs a machine that runs
@@ -11,18 +11,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 arch=${1:-x86_64}
 
 "$root/scripts/install-deps.sh" --windows
-benchmark_source=$("$root/scripts/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1)
+benchmark_source=$("$root/scripts/lib/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1)
 exe=$("$root/scripts/build-windows.sh" "$arch" -DBINOMIAL_BENCH=ON -DBINOMIAL_BENCHMARK_SOURCE="$benchmark_source" | tail -n1)
 bench_dir=$(dirname "$(dirname "$exe")")/bench
 
-# shellcheck source=scripts/bench-figures.sh
-source "$root/scripts/bench-figures.sh"
+# shellcheck source=scripts/lib/bench-figures.sh
+source "$root/scripts/lib/bench-figures.sh"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Both programs in one Wine prefix; their CSV files through Wine's Z: drive, which is /.
-"$root/scripts/with-wine.sh" "$arch" bash -c '
+"$root/scripts/lib/with-wine.sh" "$arch" bash -c '
   set -e
   echo "== table and go, under $(wine --version)"
   wine "$1/binomial_bench.exe" --benchmark_out="Z:$2/table.csv" --benchmark_out_format=csv

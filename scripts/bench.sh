@@ -9,8 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build}
 "$root/scripts/build.sh" "$dir" -DBINOMIAL_BENCH=ON
 
-# shellcheck source=scripts/bench-figures.sh
-source "$root/scripts/bench-figures.sh"
+# shellcheck source=scripts/lib/bench-figures.sh
+source "$root/scripts/lib/bench-figures.sh"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -27,7 +27,7 @@ run go env QT_QPA_PLATFORM=offscreen "$dir/bench/go_bench"
 run huge "$dir/bench/huge_input_bench"
 run startup env QT_QPA_PLATFORM=offscreen "$dir/bench/startup_bench"
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null; then
-  run startup_x11 "$root/scripts/with-x11.sh" "$dir/bench/startup_bench" || echo "(no X server: skipped)"
+  run startup_x11 "$root/scripts/lib/with-x11.sh" "$dir/bench/startup_bench" || echo "(no X server: skipped)"
 fi
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing,
-# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows]
+# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows] [--mingw]
 #   --test     also what scripts/test.sh needs: a headless X server and its tools, clang
 #              and its sanitizer and libFuzzer runtimes, the tools that build and check
 #              the Debian package
@@ -8,16 +8,20 @@
 #              (with its 32-bit half where this machine can run i386 packages),
 #              GoogleTest's sources for the cross-built tests, dpkg-source to unpack
 #              Google Benchmark's for the cross-built benchmarks, and NSIS for the installer
+#   --mingw    only what a Windows build needs: the mingw-w64 cross compilers, CMake and
+#              Ninja (nothing of the Linux program)
 set -euo pipefail
 
 with_test=0
 with_windows=0
+only_mingw=0
 for option in "$@"; do
   case "$option" in
     --test) with_test=1 ;;
     --windows) with_windows=1 ;;
+    --mingw) only_mingw=1 ;;
     *)
-      echo "usage: $(basename "$0") [--test] [--windows]" >&2
+      echo "usage: $(basename "$0") [--test] [--windows] [--mingw]" >&2
       exit 2
       ;;
   esac
@@ -72,6 +76,12 @@ install_clang_runtimes() {
   fi
 }
 
+mingw=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake ninja-build)
+if ((only_mingw)); then
+  install "${mingw[@]}"
+  exit 0
+fi
+
 install g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev
 
 if ((with_test)); then
@@ -85,7 +95,7 @@ fi
 
 # --- The Windows stage: cross compilers, Wine, GoogleTest's sources, dpkg-source and NSIS.
 if ((with_windows)); then
-  install g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64 googletest dpkg-dev nsis
+  install "${mingw[@]}" wine wine64 googletest dpkg-dev nsis
   # wine32 runs the i686 build; it is an i386 package, which only an amd64 machine can add.
   if [[ $(dpkg --print-architecture) == amd64 ]] && ! installed wine32:i386; then
     if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot-windows.png: the Windows program after GO with its default texts,
-# under Wine (a fresh prefix, scripts/with-wine.sh) on a private 1280x800 X server with
+# under Wine (a fresh prefix, scripts/lib/with-wine.sh) on a private 1280x800 X server with
 # openbox. Usage: screenshot-windows.sh [BINOMIAL_EXE]   (default: the x86_64 build's)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +12,7 @@ case $(file -b "$program") in
 esac
 
 # shellcheck disable=SC2016 # the inner shell expands its arguments
-XVFB_SCREEN=1280x800x24 "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" "$arch" bash -c '
+XVFB_SCREEN=1280x800x24 "$root/scripts/lib/with-x11.sh" "$root/scripts/lib/with-wine.sh" "$arch" bash -c '
   set -euo pipefail
   wine "$1" 2>/dev/null &
   # Polled: xdotool search --sync gives up on the X error of a window Wine drops at start.

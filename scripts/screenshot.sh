@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/app/binomial}
-XVFB_SCREEN=1280x800x24 "$root/scripts/with-x11.sh" bash -c '
+XVFB_SCREEN=1280x800x24 "$root/scripts/lib/with-x11.sh" bash -c '
   set -euo pipefail
   "$1" 2>/dev/null &
   pid=$!

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program and its tests for x86_64 and i686 (build-windows-ARCH,
 # by scripts/build-windows.sh) and runs the tests with CTest under Wine, each target in a
-# fresh Wine prefix (scripts/with-wine.sh) on a private X display (scripts/with-x11.sh).
+# fresh Wine prefix (scripts/lib/with-wine.sh) on a private X display (scripts/lib/with-x11.sh).
 # The program's own test under Wine compares its chart with one drawn on this machine by
 # chart_reference_image, built here first: where it cannot be built, that is a failure,
 # unless BINOMIAL_CHART_COMPARISON=off leaves the comparison out on purpose. The x86_64
@@ -52,7 +52,7 @@ for arch in "${arches[@]}"; do
   bench_options=()
   if [[ $arch == x86_64 ]]; then
     # The benchmarks are no test: without their sources they are left out, said here.
-    if benchmark_source=$("$root/scripts/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1) &&
+    if benchmark_source=$("$root/scripts/lib/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1) &&
       [[ -n $benchmark_source ]]; then
       bench_options=(-DBINOMIAL_BENCH=ON -DBINOMIAL_BENCHMARK_SOURCE="$benchmark_source")
     else
@@ -71,7 +71,7 @@ for arch in "${arches[@]}"; do
   echo "== Windows $arch: test under Wine"
   # Tests of the backend open real windows: Wine needs an X display for them.
   # shellcheck disable=SC2016 # the inner shell expands its arguments
-  "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" "$arch" \
+  "$root/scripts/lib/with-x11.sh" "$root/scripts/lib/with-wine.sh" "$arch" \
     bash -c 'source "$1" && run_ctest "$2" "$3" -j2' _ "$root/scripts/lib/test-results.sh" \
     "Windows $arch" "$root/build-windows-$arch" || status=1
   echo "== Windows $arch: built in $(elapsed $((built - arch_started))), tested in $(elapsed $((SECONDS - built)))"

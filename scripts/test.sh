@@ -45,7 +45,7 @@ sanitized_tests() {
   "$root/scripts/build.sh" "$root/build-sanitize" -DBINOMIAL_SANITIZE=ON -DBINOMIAL_TESTS=ON -DBINOMIAL_BENCH=OFF \
     -DBINOMIAL_WERROR=ON || return
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-    LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp":print_suppressions=0 \
+    LSAN_OPTIONS=suppressions="$root/scripts/lib/lsan.supp":print_suppressions=0 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     run_ctest "Linux, sanitized" "$root/build-sanitize" -j"$jobs"
 }

@@ -22,12 +22,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 runtime=$(mktemp -d)  # private (0700), as XDG_RUNTIME_DIR must be
 weston_pid=""
 pid=""
-# Should this script be killed, the watcher ends the session all the same.
-touch "$runtime/pids"
-# shellcheck disable=SC2016 # the inner shell expands $1
-setsid "$here/../../scripts/lib/when-gone.sh" $$ bash -c 'kill $(cat "$1/pids") 2>/dev/null; sleep 1; rm -rf "$1"' _ "$runtime" \
-  </dev/null >/dev/null 2>&1 &
-watcher=$!
+# Should this script be killed, the session is ended all the same.
+# shellcheck source=scripts/lib/watch-over.sh
+source "$here/../../scripts/lib/watch-over.sh"
+watch_over "$runtime"
 cleanup() {
   kill "$watcher" 2>/dev/null || true
   [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
@@ -64,11 +62,8 @@ if [[ -z "$display" ]]; then
   exit 1
 fi
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=scripts/lib/test-steps.sh
+source "$here/../../scripts/lib/test-steps.sh"
 
 # Starts the program in the session ($pid), QT_QPA_PLATFORM as given ("" for unset).
 start_in_session() {
@@ -106,5 +101,4 @@ kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 pid=""
 
-[[ $failures -eq 0 ]] && echo "PASS"
-exit $((failures > 0))
+finish

@@ -3,7 +3,7 @@
 # keyboard as a person would: the window's title, place and size; GO maximises and draws
 # the chart, the same pixels as the chart drawn on the build machine; p = 0 and a bad N
 # show their error boxes, which Return closes; Exit ends the program with exit code 0.
-# Run it under scripts/with-x11.sh and scripts/with-wine.sh:
+# Run it under scripts/lib/with-x11.sh and scripts/lib/with-wine.sh:
 #   with-x11.sh with-wine.sh x86_64 wine_program_test.sh binomial.exe message_box_probe.exe
 # BINOMIAL_CHART_REFERENCE names the host program chart_reference_image; without it the
 # test fails, unless BINOMIAL_CHART_COMPARISON=off leaves the comparison out on purpose. A

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# GO on a real X server with a window manager (run under scripts/with-x11.sh): the window
+# GO on a real X server with a window manager (run under scripts/lib/with-x11.sh): the window
 # is maximised before the layout runs, so the image control and its bitmap span the
 # maximised client area and the chart is scaled to it. Usage: x11_go_test.sh BINARY
 set -euo pipefail

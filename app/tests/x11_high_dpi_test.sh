@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on an X server whose desktop asks for 144 dpi (Xft.dpi, run under
-# scripts/with-x11.sh): the window opens rescaled from its 96 ppi design, and after GO
+# scripts/lib/with-x11.sh): the window opens rescaled from its 96 ppi design, and after GO
 # the chart is drawn in the screen's own pixels, not scaled up: the 3-pixel axis is
 # 3 screen pixels thick with nothing but white and black round it.
 # Usage: x11_high_dpi_test.sh BINARY

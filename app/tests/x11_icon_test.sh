@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program on an X server (run under scripts/with-x11.sh): its window carries the
+# The real program on an X server (run under scripts/lib/with-x11.sh): its window carries the
 # program's own icon (_NET_WM_ICON in the sizes desktops ask for; without one, Qt sets
 # none) and a class that names the desktop entry binomial.desktop, by which X11 desktops
 # match window and entry. Usage: x11_icon_test.sh BINARY

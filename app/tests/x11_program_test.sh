@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program on an X server with a window manager (run under scripts/with-x11.sh):
+# The real program on an X server with a window manager (run under scripts/lib/with-x11.sh):
 # the window's place and size, and that Exit (by the keyboard) and the window's close
 # command both end the program at once with exit code 0. Usage: x11_program_test.sh BINARY
 set -euo pipefail

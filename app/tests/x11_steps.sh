@@ -1,19 +1,7 @@
-# Steps shared by the tests of the real program on an X server (sourced, not run).
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# True once process $1 has ended, after waiting at most $2 tenths of a second.
-ended_within() {
-  for _ in $(seq "$2"); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  ! kill -0 "$1" 2>/dev/null
-}
+# Steps shared by the tests of the real program on an X server (sourced, not run), over
+# those of every test script: fail, ended_within and finish.
+# shellcheck source=scripts/lib/test-steps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/test-steps.sh"
 
 # Starts "$program" in the background ($pid) and finds its window ($window).
 start_program() {
@@ -47,9 +35,4 @@ press_go_and_wait_for_maximised() {
   done
   sleep 1
   read_client_geometry
-}
-
-finish() {
-  [[ $failures -eq 0 ]] && echo "PASS"
-  exit $((failures > 0))
 }

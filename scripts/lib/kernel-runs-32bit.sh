@@ -17,11 +17,12 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 probe=$work/exit37
+# shellcheck disable=SC2016 # $1 and $37 are the assembler's immediates
 printf '.globl _start\n_start:\n  movl $1, %%eax\n  movl $37, %%ebx\n  int $0x80\n' >"$work/exit37.s"
-as --32 -o "$work/exit37.o" "$work/exit37.s" && ld -m elf_i386 -o "$probe" "$work/exit37.o" || {
+if ! as --32 -o "$work/exit37.o" "$work/exit37.s" || ! ld -m elf_i386 -o "$probe" "$work/exit37.o"; then
   echo "32-bit programs: no i386 program could be made to ask the kernel (binutils)" >&2
   exit 2
-}
+fi
 
 refusals=0
 for _ in 1 2 3; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A test run killed with SIGKILL, the whole of it at once as a time limit kills it (its
-# process group), leaves nothing behind: no X server or window manager (scripts/with-x11.sh),
-# no Wine server or Wine program (scripts/with-wine.sh), no compositor (the Wayland session
+# process group), leaves nothing behind: no X server or window manager (scripts/lib/with-x11.sh),
+# no Wine server or Wine program (scripts/lib/with-wine.sh), no compositor (the Wayland session
 # test), and nothing in its temporary folder. Killing with-x11.sh alone ends its X server
 # and window manager too. Each run gets a private TMPDIR, in which every folder it makes
 # lies, and a mark in its environment that every process it starts inherits, by which
@@ -10,11 +10,8 @@ set -euo pipefail
 program=$(realpath "$1")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=scripts/lib/test-steps.sh
+source "$root/scripts/lib/test-steps.sh"
 
 # The processes (number and command line) of the run whose TMPDIR is $1.
 processes_of() {
@@ -66,7 +63,7 @@ finish_run() {
 }
 
 # 1. A Windows program on the X server, killed with its run.
-start_run "Wine under X, the run killed" "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" x86_64 \
+start_run "Wine under X, the run killed" "$root/scripts/lib/with-x11.sh" "$root/scripts/lib/with-wine.sh" x86_64 \
   bash -c 'wine notepad & exec sleep 600'
 if wait_for_process "$run_dir" 120 'notepad[.]exe'; then
   wait_for_process "$run_dir" 10 '^[0-9]+ [^ ]*wineserver' || fail "Wine under X: no Wine server of the run's own"
@@ -88,7 +85,7 @@ fi
 finish_run
 
 # 3. with-x11.sh alone killed, its command left running: the X server and window manager end.
-start_run "with-x11.sh alone killed" "$root/scripts/with-x11.sh" sleep 600
+start_run "with-x11.sh alone killed" "$root/scripts/lib/with-x11.sh" sleep 600
 if wait_for_process "$run_dir" 30 '^[0-9]+ openbox'; then
   kill -KILL "$run_pid"
   deadline=$((SECONDS + 20))
@@ -103,5 +100,4 @@ else
 fi
 finish_run
 
-[[ $failures -eq 0 ]] && echo "PASS"
-exit $((failures > 0))
+finish

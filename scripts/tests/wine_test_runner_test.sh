@@ -21,7 +21,8 @@ exit "$status"
 WINE
 chmod +x "$work/bin/wine"
 
-failures=0
+# shellcheck source=scripts/lib/test-steps.sh
+source "$(dirname "$0")/../lib/test-steps.sh"
 # case NAME EXPECTED_STATUS EXPECTED_STARTS EXPECTED_OUTPUT OUTCOME...
 case_of() {
   local name=$1 status=$2 starts=$3 output=$4
@@ -33,12 +34,10 @@ case_of() {
   local actual_starts
   actual_starts=$(cat "$OUTCOMES.starts")
   if [[ $code != "$status" || $actual_starts != "$starts" || $out != "$output" ]]; then
-    echo "FAIL: $name: status $code, $actual_starts start(s), output '$out'; expected $status, $starts, '$output'" >&2
-    failures=$((failures + 1))
+    fail "$name: status $code, $actual_starts start(s), output '$out'; expected $status, $starts, '$output'"
   fi
   if ((starts > 1)) && ! grep -q "Wine did not start test.exe" "$work/$name.err"; then
-    echo "FAIL: $name: started again without saying so" >&2
-    failures=$((failures + 1))
+    fail "$name: started again without saying so"
   fi
 }
 
@@ -54,5 +53,4 @@ case_of never_started               53     3      ""       "53" "53" "53" "0 ok"
 # A quiet success is a success.
 case_of quiet_success               0      1      ""       "0"
 
-[[ $failures -eq 0 ]] && echo "PASS"
-exit $((failures > 0))
+finish

@@ -26,12 +26,8 @@ esac
 # The checks under Wine of one target: three ways to install, and the zip.
 checks_under_wine=4
 passed=0 failed=0 skipped=0
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=scripts/lib/test-steps.sh
+source "$root/scripts/lib/test-steps.sh"
 
 # The version a user sees in a file's properties (its version resource's ProductVersion).
 product_version() { strings -el "$1" | sed -n '/^ProductVersion$/{n;p;q}'; }
@@ -90,7 +86,7 @@ for arch in "${arches[@]}"; do
     continue
   fi
   results=$(mktemp)
-  "$root/scripts/with-x11.sh" "$root/scripts/with-wine.sh" "$arch" \
+  "$root/scripts/lib/with-x11.sh" "$root/scripts/lib/with-wine.sh" "$arch" \
     "$here/release_under_wine.sh" "$arch" "$version" "$installer" "$zip" "$results" ||
     fail "$arch: the checks under Wine failed"
   ran=$(grep -c '^passed|' "$results" || true)

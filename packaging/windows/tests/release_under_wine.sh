@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One target's installer and zip in a fresh Wine prefix (run by check_installer.sh under
-# scripts/with-x11.sh and scripts/with-wine.sh). For each way of installing below: a silent
+# scripts/lib/with-x11.sh and scripts/lib/with-wine.sh). For each way of installing below: a silent
 # install puts the program, its Start-menu entry and its uninstall entry where they belong;
 # the Start-menu entry starts the installed program; the uninstall entry's quiet command
 # removes all of it, so that after the next start of Windows the prefix holds nothing the

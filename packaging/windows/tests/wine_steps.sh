@@ -1,12 +1,9 @@
 # shellcheck shell=bash
 # Steps shared by the checks of the Windows release under Wine (sourced, not run). They expect
-# the prefix of scripts/with-wine.sh (WINEPREFIX) and the display of scripts/with-x11.sh.
+# the prefix of scripts/lib/with-wine.sh (WINEPREFIX) and the display of scripts/lib/with-x11.sh.
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=scripts/lib/test-steps.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/test-steps.sh"
 
 # Wine's console programs end their lines with CR LF.
 strip_cr() { tr -d '\r'; }
@@ -66,7 +63,7 @@ prefix_runs() {
 # timestamps) at each start. Call it when no program of the test runs.
 snapshot() {
   # The registry files are current once the Wine server has saved them on ending; then a
-  # server that stays, as scripts/with-wine.sh starts one, takes its place.
+  # server that stays, as scripts/lib/with-wine.sh starts one, takes its place.
   wineserver -k 2>/dev/null || true
   timeout 60 wineserver -w || fail "the Wine server did not end within 60 s: the registry files may be old"
   {

@@ -10,7 +10,7 @@
 # times (ctest does, once per test).
 #
 # Console programs need no display. This script starts no X server: for windows, run it
-# under scripts/with-x11.sh, e.g. `with-x11.sh with-wine.sh x86_64 ctest ...`; the prefix
+# under scripts/lib/with-x11.sh, e.g. `with-x11.sh with-wine.sh x86_64 ctest ...`; the prefix
 # is then made on that display too.
 #
 # Two loaders: `wine` is Debian's command (its 32-bit loader where the kernel runs 32-bit
@@ -47,7 +47,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 here=$(cd "$(dirname "$0")" && pwd)
 runs_32bit=1
-"$here/lib/kernel-runs-32bit.sh" >/dev/null || case $? in
+"$here/kernel-runs-32bit.sh" >/dev/null || case $? in
   1) runs_32bit=0 ;;
   *) echo "with-wine: cannot tell whether this machine runs 32-bit programs" >&2; exit 1 ;;
 esac
@@ -66,7 +66,7 @@ mkdir "$TMPDIR"
 # shellcheck disable=SC2016 # the inner shell expands $1
 end_wine=(bash -c 'wineserver -k 2>/dev/null; timeout 30 wineserver -w 2>/dev/null; rm -rf "$1"' _ "$workdir")
 # Should this script be killed, the watcher does it all the same.
-setsid "$here/lib/when-gone.sh" $$ "${end_wine[@]}" </dev/null >/dev/null 2>&1 &
+setsid "$here/when-gone.sh" $$ "${end_wine[@]}" </dev/null >/dev/null 2>&1 &
 watcher=$!
 cleanup() {
   kill "$watcher" 2>/dev/null || true

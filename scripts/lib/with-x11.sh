@@ -8,12 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 workdir=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
-# The servers' process numbers, for the watcher.
-touch "$workdir/pids"
-# shellcheck disable=SC2016 # the inner shell expands $1
-setsid "$here/lib/when-gone.sh" $$ bash -c 'kill $(cat "$1/pids") 2>/dev/null; rm -rf "$1"' _ "$workdir" \
-  </dev/null >/dev/null 2>&1 &
-watcher=$!
+# Should this script be killed, the servers listed in $workdir/pids are ended all the same.
+# shellcheck source=scripts/lib/watch-over.sh
+source "$here/watch-over.sh"
+watch_over "$workdir"
 cleanup() {
   kill "$watcher" 2>/dev/null || true
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true

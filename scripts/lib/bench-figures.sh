@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Reading figures out of Google Benchmark's CSV files, for scripts/bench.sh and
 # scripts/bench-windows.sh (sourced; not a program). The caller sets `out`, the folder of
 # the NAME.csv files that its runs wrote (--benchmark_out=$out/NAME.csv).
