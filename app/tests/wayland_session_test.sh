@@ -46,7 +46,7 @@ socket=binomial-test-$$
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --xwayland --socket="$socket" \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-echo "$weston_pid" >"$runtime/pids"
+watch_pid "$runtime" "$weston_pid"
 # Its log names the X display, which starts on first use. A machine under load may take a
 # while: up to a minute, as long as weston runs.
 display=""
@@ -76,7 +76,7 @@ start_in_session() {
       "$program" 2>/dev/null &
   fi
   pid=$!
-  echo "$pid" >>"$runtime/pids"
+  watch_pid "$runtime" "$pid"
 }
 
 # Prints the visible X window named Form1 that shows up within $1 seconds, if any.

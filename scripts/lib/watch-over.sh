@@ -1,12 +1,18 @@
 # shellcheck shell=bash
-# watch_over DIR (sourced, not run): should this shell end without its own clean-up (a
-# SIGKILL), the processes whose numbers are listed in DIR/pids, one a line, are ended and
-# DIR is removed all the same, by a detached watcher (when-gone.sh). Sets $watcher: the
-# shell's own clean-up kills it first.
+# Sourced, not run. watch_over DIR: should this shell end without its own clean-up (a
+# SIGKILL), the processes named by watch_pid are ended and DIR is removed all the same, by
+# a detached watcher (when-gone.sh). Sets $watcher: the shell's own clean-up kills it first.
 watch_over() {
   touch "$1/pids"
-  # shellcheck disable=SC2016 # the watcher's shell expands $1
-  setsid "$(dirname "${BASH_SOURCE[0]}")/when-gone.sh" $$ \
-    bash -c 'kill $(cat "$1/pids") 2>/dev/null; sleep 1; rm -rf "$1"' _ "$1" </dev/null >/dev/null 2>&1 &
+  setsid "$(dirname "${BASH_SOURCE[0]}")/when-gone.sh" $$ "$(dirname "${BASH_SOURCE[0]}")/end-listed.sh" "$1" \
+    </dev/null >/dev/null 2>&1 &
   watcher=$!
+}
+
+# watch_pid DIR PID: the watcher of DIR ends process PID (that process, not a later one
+# that gets its number).
+watch_pid() {
+  local start
+  start=$(sed 's/^.*) //' "/proc/$2/stat" 2>/dev/null | cut -d' ' -f20)
+  [[ -z $start ]] || echo "$2 $start" >>"$1/pids"
 }

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 workdir=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
-# Should this script be killed, the servers listed in $workdir/pids are ended all the same.
+# Should this script be killed, its servers are ended all the same.
 # shellcheck source=scripts/lib/watch-over.sh
 source "$here/watch-over.sh"
 watch_over "$workdir"
@@ -28,9 +28,10 @@ start_display() {
   rm -f "$workdir/display"
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
   xvfb_pid=$!
-  echo "$xvfb_pid" >"$workdir/pids"
+  watch_pid "$workdir" "$xvfb_pid"
   for _ in $(seq 200); do
     [[ -s "$workdir/display" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
   done
   [[ -s "$workdir/display" ]] || { echo "with-x11: Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; return 1; }
@@ -43,10 +44,11 @@ start_display() {
 
   openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
   wm_pid=$!
-  echo "$wm_pid" >>"$workdir/pids"
+  watch_pid "$workdir" "$wm_pid"
   # openbox is ready once it names its check window on the root.
   for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.05
   done
   echo "with-x11: openbox did not start" >&2
@@ -57,7 +59,9 @@ start_display() {
 stop_display() {
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  # These two alone: the watcher runs on until this script ends.
+  # shellcheck disable=SC2086 # the numbers that are set
+  wait $wm_pid $xvfb_pid 2>/dev/null || true
   wm_pid=""
   xvfb_pid=""
 }
