@@ -93,7 +93,7 @@ void TChartExtras::SaveChartAsPng() {
       "binomial-N" + rtl::IntToStr(chart_->N) + "-p" + rtl::FloatToShortestText(chart_->p) + ".png";
   const std::optional<std::string> path = AskSaveFileName(form_, {"Save as PNG", suggested, "PNG images", "png"});
   if (!path) return;
-  const std::vector<std::uint8_t> png = EncodePng(form_.Image1->Bitmap()->Pixels());
+  const std::vector<std::uint8_t> png = canvas::EncodePng(form_.Image1->Bitmap()->Pixels());
   try {
     rtl::WriteFileBytes(*path, png);
   } catch (const rtl::EFileWriteError& error) {
@@ -109,14 +109,6 @@ std::string TChartExtras::ChartAccessibleName() const {
 
 void AttachChartExtras(TForm1& form) {
   if (TChartExtras::Of(form) == nullptr) new TChartExtras(form);
-}
-
-void NoteChartCleared(TForm1& form) {
-  if (TChartExtras* extras = TChartExtras::Of(form)) extras->ChartCleared();
-}
-
-void NoteChartDrawn(TForm1& form, std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) {
-  if (TChartExtras* extras = TChartExtras::Of(form)) extras->ChartDrawn(N, p, table);
 }
 
 std::string NameFromLabelCaption(const std::string& caption) {

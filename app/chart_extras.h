@@ -2,8 +2,8 @@
 // What the main window offers around its chart, beyond its design: the exact values
 // under the pointer in a tooltip, Copy and Save as PNG… in the chart's context menu
 // and Copy by Ctrl+C, and names for screen readers. Attached to Form1 at start-up, as a
-// component the window owns; the GO command tells it when the chart area is cleared
-// and when a chart has been drawn. It never draws: the chart's pixels are GO's alone.
+// component the window owns, which listens to what GO does to the chart area. It never
+// draws: the chart's pixels are GO's alone.
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@
 #include "platform/component.h"
 #include "rtl/extended.h"
 
-class TChartExtras : public platform::TComponent {
+class TChartExtras : public platform::TComponent, public TChartListener {
  public:
   // Owned by form, which it serves for the rest of the form's life.
   explicit TChartExtras(TForm1& form);
@@ -25,9 +25,9 @@ class TChartExtras : public platform::TComponent {
   static TChartExtras* Of(const TForm1& form);
 
   // The chart area was cleared: nothing to tell, copy or save until the next chart.
-  void ChartCleared();
+  void ChartCleared() override;
   // A chart of B(N, p) has been drawn from table on Image1 at its current size.
-  void ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table);
+  void ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) override;
   bool HasChart() const;
 
   // The tooltip text for the pointer resting at pixel (x, y) of Image1: k and P(X = k)
@@ -62,10 +62,6 @@ class TChartExtras : public platform::TComponent {
 
 // Start-up: gives form its extras.
 void AttachChartExtras(TForm1& form);
-
-// The GO command's two notes, for a form with or without extras.
-void NoteChartCleared(TForm1& form);
-void NoteChartDrawn(TForm1& form, std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table);
 
 // The name screen readers give an edit box after its label: "N = " gives "N".
 std::string NameFromLabelCaption(const std::string& caption);

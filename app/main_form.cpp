@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/chart_extras.h"
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
 #include "rtl/extended.h"
@@ -60,7 +59,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1") {
 void TForm1::ExitButtonClick(TObject* /*Sender*/) { Close(); }
 
 void TForm1::GOButtonClick(TObject* /*Sender*/) {
-  NoteChartCleared(*this);
+  TellChartListeners([](TChartListener& listener) { listener.ChartCleared(); });
   // Every size read below is the maximised window's: the setter returns once it is.
   SetWindowState(wsMaximized);
   Update();
@@ -77,7 +76,13 @@ void TForm1::GOButtonClick(TObject* /*Sender*/) {
   // chart area white. The table is released on every way out.
   const binomial::ProbabilityTable table = binomial::BinomialTable(N, p);
   chart::DrawBarChart(Image1->Canvas(), Image1->Width(), Image1->Height(), N, table);
-  NoteChartDrawn(*this, N, p, table);
+  TellChartListeners([&](TChartListener& listener) { listener.ChartDrawn(N, p, table); });
+}
+
+void TForm1::TellChartListeners(const std::function<void(TChartListener&)>& tell) {
+  for (TComponent* component : Components()) {
+    if (auto* listener = dynamic_cast<TChartListener*>(component)) tell(*listener);
+  }
 }
 
 void TForm1::ArrangeControls() {

@@ -1,9 +1,25 @@
 #pragma once
 // The program's one window: the N and p boxes, GO, Exit and the chart image.
 
+#include <cstdint>
+#include <functional>
+
+#include "binomial/probability_table.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/std_controls.h"
+#include "rtl/extended.h"
+
+// What GO does to the chart area, told to every component of the window that listens
+// (what the window offers around its chart); GO itself does not know who listens.
+class TChartListener {
+ public:
+  virtual ~TChartListener() = default;
+  // The chart area was cleared: no chart until the next one is drawn.
+  virtual void ChartCleared() = 0;
+  // A chart of B(N, p) has been drawn from table on Image1 at its current size.
+  virtual void ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) = 0;
+};
 
 class TForm1 : public platform::TForm {
  public:
@@ -24,6 +40,8 @@ class TForm1 : public platform::TForm {
  private:
   // Lines the controls up along the top edge and gives the image the rest.
   void ArrangeControls();
+  // Tells each component that is a TChartListener.
+  void TellChartListeners(const std::function<void(TChartListener&)>& tell);
 };
 
 extern TForm1* Form1;

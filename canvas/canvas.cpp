@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace canvas {
 namespace {
 
 using Coord = std::int64_t;  // wide enough for any sum of two pixel coordinates
 
 // Fills [left, right) x [top, bottom) after clamping to the raster, so that spans far
 // outside it neither overflow int nor cost anything.
-void Fill(Raster& raster, Coord left, Coord top, Coord right, Coord bottom, chart::TColor color) {
+void Fill(Raster& raster, Coord left, Coord top, Coord right, Coord bottom, canvas::TColor color) {
   const auto clamp = [](Coord value, Coord limit) { return static_cast<int>(std::clamp<Coord>(value, 0, limit)); };
   const Coord width = raster.Width();
   const Coord height = raster.Height();
@@ -163,9 +163,9 @@ class PenDisc {
 
 TCanvas::TCanvas(Raster& raster) : raster_(raster) {}
 
-void TCanvas::SetPenColor(chart::TColor color) { pen_color_ = color; }
+void TCanvas::SetPenColor(canvas::TColor color) { pen_color_ = color; }
 void TCanvas::SetPenWidth(int width) { pen_width_ = std::max(width, 1); }
-void TCanvas::SetBrushColor(chart::TColor color) { brush_color_ = color; }
+void TCanvas::SetBrushColor(canvas::TColor color) { brush_color_ = color; }
 void TCanvas::SetFontHeight(int height) { font_.height = height; }
 void TCanvas::SetFontName(const std::string& face) { font_.face = face; }
 
@@ -272,4 +272,4 @@ void TCanvas::Changed() {
   if (OnChange) OnChange();
 }
 
-}  // namespace platform
+}  // namespace canvas

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "chart/surface.h"
 #include "canvas/raster.h"
+#include "canvas/surface.h"
 
-namespace platform {
+namespace canvas {
 
 struct Point {
   int x = 0;
@@ -18,10 +18,10 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
-class TCanvas : public chart::Surface {
+class TCanvas : public canvas::Surface {
  public:
   // The system window-text colour (clWindowText): every font starts in it.
-  static constexpr chart::TColor kWindowTextColor = chart::clBlack;
+  static constexpr canvas::TColor kWindowTextColor = canvas::clBlack;
   // A new canvas carries the window font: face "ＭＳ Ｐゴシック", character height 19.
   static constexpr const char* kDefaultFontFace = "ＭＳ Ｐゴシック";
   static constexpr int kDefaultFontHeight = -19;
@@ -33,10 +33,10 @@ class TCanvas : public chart::Surface {
   // control showing the bitmap can repaint.
   std::function<void()> OnChange;
 
-  void SetPenColor(chart::TColor color) override;
+  void SetPenColor(canvas::TColor color) override;
   // Widths below 1 draw as 1, as a zero-width pen does on the original platform.
   void SetPenWidth(int width) override;
-  void SetBrushColor(chart::TColor color) override;
+  void SetBrushColor(canvas::TColor color) override;
   void SetFontHeight(int height) override;
   void SetFontName(const std::string& face) override;
 
@@ -56,11 +56,11 @@ class TCanvas : public chart::Surface {
   void TextOut(int x, int y, const std::string& s) override;
   int TextWidth(const std::string& s) override;
 
-  chart::TColor PenColor() const { return pen_color_; }
+  canvas::TColor PenColor() const { return pen_color_; }
   int PenWidth() const { return pen_width_; }
-  chart::TColor BrushColor() const { return brush_color_; }
+  canvas::TColor BrushColor() const { return brush_color_; }
   const FontSpec& Font() const { return font_; }
-  chart::TColor FontColor() const { return font_color_; }
+  canvas::TColor FontColor() const { return font_color_; }
   Point PenPos() const { return pen_pos_; }
 
  private:
@@ -69,12 +69,12 @@ class TCanvas : public chart::Surface {
   void Changed();
 
   Raster& raster_;
-  chart::TColor pen_color_ = chart::clBlack;
+  canvas::TColor pen_color_ = canvas::clBlack;
   int pen_width_ = 1;
-  chart::TColor brush_color_ = chart::clWhite;
+  canvas::TColor brush_color_ = canvas::clWhite;
   FontSpec font_{kDefaultFontFace, kDefaultFontHeight};
-  chart::TColor font_color_ = kWindowTextColor;
+  canvas::TColor font_color_ = kWindowTextColor;
   Point pen_pos_;
 };
 
-}  // namespace platform
+}  // namespace canvas

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-namespace chart {
+namespace canvas {
 
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
-}  // namespace chart
+}  // namespace canvas

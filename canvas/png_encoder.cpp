@@ -5,7 +5,7 @@
 
 #include "canvas/zlib_stream.h"
 
-namespace platform {
+namespace canvas {
 namespace {
 
 constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> EncodePng(const Raster& raster) {
   for (int y = 0; y < raster.Height(); ++y) {
     rows.push_back(0);
     for (int x = 0; x < raster.Width(); ++x) {
-      const chart::TColor color = raster.Pixel(x, y);  // $00BBGGRR
+      const canvas::TColor color = raster.Pixel(x, y);  // $00BBGGRR
       rows.push_back(static_cast<std::uint8_t>(color & 0xFF));
       rows.push_back(static_cast<std::uint8_t>((color >> 8) & 0xFF));
       rows.push_back(static_cast<std::uint8_t>((color >> 16) & 0xFF));
@@ -71,4 +71,4 @@ std::vector<std::uint8_t> EncodePng(const Raster& raster) {
   return png;
 }
 
-}  // namespace platform
+}  // namespace canvas

@@ -8,7 +8,7 @@
 
 #include "canvas/raster.h"
 
-namespace platform {
+namespace canvas {
 
 // The bytes of the PNG file of raster, which is at least one pixel wide and tall.
 std::vector<std::uint8_t> EncodePng(const Raster& raster);
@@ -16,4 +16,4 @@ std::vector<std::uint8_t> EncodePng(const Raster& raster);
 // The CRC-32 (ISO 3309) that ends every PNG chunk.
 std::uint32_t Crc32(std::span<const std::uint8_t> data);
 
-}  // namespace platform
+}  // namespace canvas

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "chart/surface.h"
+#include "canvas/surface.h"
 
-namespace platform {
+namespace canvas {
 
 struct FontSpec {
   std::string face;  // UTF-8
@@ -25,15 +25,15 @@ class Raster {
 
   // Fills [left, right) x [top, bottom), clipped to the raster; empty when right <= left
   // or bottom <= top.
-  virtual void FillRect(int left, int top, int right, int bottom, chart::TColor color) = 0;
-  virtual chart::TColor Pixel(int x, int y) const = 0;
+  virtual void FillRect(int left, int top, int right, int bottom, canvas::TColor color) = 0;
+  virtual canvas::TColor Pixel(int x, int y) const = 0;
 
   // Sum of the advance widths of text, in pixels.
   virtual int TextWidth(const FontSpec& font, const std::string& text) = 0;
   // Height of the character cell (ascent + descent), in pixels.
   virtual int CellHeight(const FontSpec& font) = 0;
   // Draws the glyphs only (transparent background), top-left of the cell at (x, y).
-  virtual void DrawText(int x, int y, const FontSpec& font, const std::string& text, chart::TColor color) = 0;
+  virtual void DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) = 0;
 };
 
-}  // namespace platform
+}  // namespace canvas

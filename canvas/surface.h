@@ -1,13 +1,13 @@
 #pragma once
 // The drawing surface the chart paints on: the operations of a GDI device context
 // with its drawing state (pen, brush, font, current position) kept by the surface
-// between calls. The platform's TCanvas is the real one; tests record the calls.
+// between calls. TCanvas is the real one; tests record the calls.
 
 #include <string>
 
-#include "chart/color.h"
+#include "canvas/color.h"
 
-namespace chart {
+namespace canvas {
 
 class Surface {
  public:
@@ -39,4 +39,4 @@ class Surface {
   virtual int TextWidth(const std::string& s) = 0;
 };
 
-}  // namespace chart
+}  // namespace canvas

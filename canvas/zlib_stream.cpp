@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-namespace platform {
+namespace canvas {
 namespace {
 
 constexpr std::size_t kWindow = 32768;
@@ -169,4 +169,4 @@ std::vector<std::uint8_t> ZlibCompress(std::span<const std::uint8_t> data, std::
   return out;
 }
 
-}  // namespace platform
+}  // namespace canvas

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace platform {
+namespace canvas {
 
 // The zlib stream of data. row_length, when not 0, is the length of a row of a picture
 // in data: a repeat of the row above is looked for as well.
@@ -16,4 +16,4 @@ std::vector<std::uint8_t> ZlibCompress(std::span<const std::uint8_t> data, std::
 // The Adler-32 checksum of data, as the zlib stream ends with it.
 std::uint32_t Adler32(std::span<const std::uint8_t> data);
 
-}  // namespace platform
+}  // namespace canvas

@@ -20,13 +20,13 @@ std::int32_t Scaled(int dimension, extended fraction) { return rtl::Round(static
 
 }  // namespace
 
-void ClearChart(Surface& surface, int Wi, int Hi) {
-  surface.SetPenColor(clWhite);
-  surface.SetBrushColor(clWhite);
+void ClearChart(canvas::Surface& surface, int Wi, int Hi) {
+  surface.SetPenColor(canvas::clWhite);
+  surface.SetBrushColor(canvas::clWhite);
   surface.Rectangle(0, 0, Wi, Hi);
 }
 
-void DrawBarChart(Surface& surface, int Wi, int Hi, std::int32_t N, const binomial::ProbabilityTable& table) {
+void DrawBarChart(canvas::Surface& surface, int Wi, int Hi, std::int32_t N, const binomial::ProbabilityTable& table) {
   // Entries 0..N are read below: a table of another size would be read out of its bounds.
   if (table.size() != static_cast<std::uint64_t>(std::int64_t{N} + 1)) rtl::RaiseRangeError();
 
@@ -36,7 +36,7 @@ void DrawBarChart(Surface& surface, int Wi, int Hi, std::int32_t N, const binomi
   const std::int32_t Hmax = Scaled(Hi, 0.8L);
 
   surface.SetPenWidth(3);
-  surface.SetPenColor(clBlack);
+  surface.SetPenColor(canvas::clBlack);
   surface.MoveTo(x0, y0);
   surface.LineTo(x0 + L, y0);
 
@@ -53,7 +53,7 @@ void DrawBarChart(Surface& surface, int Wi, int Hi, std::int32_t N, const binomi
   const extended m = binomial::TableMaximum(table);
 
   surface.SetPenWidth(2);
-  surface.SetPenColor(clBlack);
+  surface.SetPenColor(canvas::clBlack);
   surface.SetBrushColor(kBarColor);
 
   const extended d = static_cast<extended>(L) / static_cast<extended>(std::int64_t{N} + 1);

@@ -7,21 +7,21 @@
 #include <cstdint>
 
 #include "binomial/probability_table.h"
-#include "chart/surface.h"
+#include "canvas/surface.h"
 
 namespace chart {
 
-inline constexpr TColor kBarColor = 0x969696;
+inline constexpr canvas::TColor kBarColor = 0x969696;
 inline constexpr const char* kLabelFontFace = "ＭＳ ゴシック";
 
 // Paints the whole Wi x Hi surface white; leaves pen and brush white.
-void ClearChart(Surface& surface, int Wi, int Hi);
+void ClearChart(canvas::Surface& surface, int Wi, int Hi);
 
 // Draws axis, labels and bars for a table of N + 1 probabilities. Every coordinate is
 // computed in extended precision step by step and rounded to a pixel with ties to even.
 // An empty table (N = -1) gets the axis and the labels "0" and "-1" and no bars. A
 // table that does not hold N + 1 entries raises the range error before anything is
 // drawn; an all-zero table ends with the floating-point invalid-operation error (0 / 0).
-void DrawBarChart(Surface& surface, int Wi, int Hi, std::int32_t N, const binomial::ProbabilityTable& table);
+void DrawBarChart(canvas::Surface& surface, int Wi, int Hi, std::int32_t N, const binomial::ProbabilityTable& table);
 
 }  // namespace chart

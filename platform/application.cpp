@@ -11,17 +11,6 @@ namespace platform {
 
 TApplication* Application = nullptr;
 
-namespace {
-
-std::string MessageOf(const std::exception& error) {
-  if (const auto* own = dynamic_cast<const rtl::Exception*>(&error)) return own->Message();
-  // Memory exhausted outside the run-time library's own allocations: the same message.
-  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return rtl::messages::kOutOfMemory;
-  return error.what();
-}
-
-}  // namespace
-
 TApplication::TApplication() : TComponent(nullptr) { Application = this; }
 
 TApplication::~TApplication() {
@@ -59,20 +48,6 @@ void TApplication::HandleEvent(const std::function<void()>& handler) noexcept {
     ShowException(error);
   } catch (...) {
     ShowException(std::runtime_error("Unknown error"));
-  }
-}
-
-void DispatchEvent(const std::function<void()>& handler) noexcept {
-  if (Application != nullptr) {
-    Application->HandleEvent(handler);
-    return;
-  }
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", MessageOf(error).c_str());
-  } catch (...) {
-    std::fputs("Unknown error\n", stderr);
   }
 }
 

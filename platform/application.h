@@ -34,7 +34,11 @@ class TApplication : public TComponent {
     auto* form = new FormClass(this);
     form->ScaleFromDesign();
     reference = form;
-    if (main_form_ == nullptr) main_form_ = form;
+    if (main_form_ == nullptr) {
+      main_form_ = form;
+      // Closing the main form ends the program.
+      main_form_->SetOnClosed([this] { Terminate(); });
+    }
   }
 
   TForm* MainForm() const { return main_form_; }
@@ -65,11 +69,5 @@ class TApplication : public TComponent {
 
 // The application object of the running program; null when there is none.
 extern TApplication* Application;
-
-// Every call from the window system into the layer (a click, a close, a paint, a key)
-// goes through here: an error that escapes it stops at this boundary and is shown in
-// the error dialog, never unwinding into the window system. Without an application
-// object there is no dialog to show it in, and the error is written to stderr.
-void DispatchEvent(const std::function<void()>& handler) noexcept;
 
 }  // namespace platform

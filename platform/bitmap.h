@@ -4,10 +4,9 @@
 
 #include <memory>
 
-#include "canvas/canvas.h"
+#include "platform/canvas_types.h"
 #include "platform/component.h"
 #include "platform/peers.h"
-#include "canvas/raster.h"
 
 namespace platform {
 

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "chart/color.h"
+#include "canvas/color.h"
 
 namespace platform {
 
-using chart::TColor;
-using chart::clBlack;
-using chart::clWhite;
+using canvas::TColor;
+using canvas::clBlack;
+using canvas::clWhite;
 
 inline constexpr TColor kSystemColorFlag = 0x80000000u;
 enum class SystemColor : std::uint8_t { ButtonFace = 1, WindowText = 2 };

@@ -1,10 +1,10 @@
 #include "platform/control.h"
 
-#include "platform/form.h"
+#include "platform/form_parent.h"
 
 namespace platform {
 
-TControl::TControl(TForm* parent) : TComponent(parent), parent_(parent) {}
+TControl::TControl(TForm* parent) : TComponent(AsOwner(parent)), parent_(parent) {}
 
 int TControl::Left() const { return Peer().GetBounds().left; }
 int TControl::Top() const { return Peer().GetBounds().top; }
@@ -27,13 +27,13 @@ void TControl::ChangeScale(const ScaleRatio& ratio) {
 
 void TControl::Update() { Peer().Update(); }
 
-TWinControl::TWinControl(TForm* parent) : TControl(parent) { parent->InsertTabControl(this); }
+TWinControl::TWinControl(TForm* parent) : TControl(parent) { JoinTabOrder(*parent, this); }
 
-TWinControl::~TWinControl() { Parent()->RemoveTabControl(this); }
+TWinControl::~TWinControl() { LeaveTabOrder(*Parent(), this); }
 
-int TWinControl::TabOrder() const { return Parent()->TabOrderOf(this); }
+int TWinControl::TabOrder() const { return PositionInTabOrder(*Parent(), this); }
 
-void TWinControl::SetTabOrder(int order) { Parent()->MoveInTabOrder(this, order); }
+void TWinControl::SetTabOrder(int order) { MoveInTabOrder(*Parent(), this, order); }
 
 void TWinControl::SetFocus() { Peer().SetFocus(); }
 

@@ -5,7 +5,7 @@
 // the ratio of the text height the scaled font really has to the text height the
 // designed font had. The arithmetic lives here, free of any window system.
 
-#include "canvas/raster.h"
+#include "platform/canvas_types.h"
 
 namespace platform {
 

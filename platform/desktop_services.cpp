@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/application.h"
+#include "platform/event_dispatch.h"
 
 namespace platform {
 

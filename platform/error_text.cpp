@@ -1,5 +1,9 @@
 #include "platform/error_text.h"
 
+#include <new>
+
+#include "rtl/errors.h"
+
 namespace platform {
 
 namespace {
@@ -9,6 +13,13 @@ bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
+
+std::string MessageOf(const std::exception& error) {
+  if (const auto* own = dynamic_cast<const rtl::Exception*>(&error)) return own->Message();
+  // Memory exhausted outside the run-time library's own allocations: the same message.
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return rtl::messages::kOutOfMemory;
+  return error.what();
+}
 
 std::string WithFullStop(std::string_view message) {
   std::string text(message);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/application.h"
 #include "platform/control.h"
+#include "platform/event_dispatch.h"
+#include "platform/form_parent.h"
 
 namespace platform {
 
@@ -72,19 +73,22 @@ bool TForm::Visible() const { return peer_->Visible(); }
 void TForm::Close() { peer_->Close(); }
 void TForm::Update() { peer_->Update(); }
 
-void TForm::InsertTabControl(TWinControl* control) { tab_order_.push_back(control); }
+TComponent* AsOwner(TForm* form) { return form; }
 
-void TForm::RemoveTabControl(TWinControl* control) { std::erase(tab_order_, control); }
+void JoinTabOrder(TForm& form, TWinControl* control) { form.tab_order_.push_back(control); }
 
-int TForm::TabOrderOf(const TWinControl* control) const {
-  return static_cast<int>(std::find(tab_order_.begin(), tab_order_.end(), control) - tab_order_.begin());
+void LeaveTabOrder(TForm& form, TWinControl* control) { std::erase(form.tab_order_, control); }
+
+int PositionInTabOrder(const TForm& form, const TWinControl* control) {
+  const auto& order = form.tab_order_;
+  return static_cast<int>(std::find(order.begin(), order.end(), control) - order.begin());
 }
 
-void TForm::MoveInTabOrder(TWinControl* control, int order) {
-  std::erase(tab_order_, control);
-  const auto position = std::clamp<std::ptrdiff_t>(order, 0, std::ssize(tab_order_));
-  tab_order_.insert(tab_order_.begin() + position, control);
-  ApplyTabOrder();
+void MoveInTabOrder(TForm& form, TWinControl* control, int order) {
+  std::erase(form.tab_order_, control);
+  const auto position = std::clamp<std::ptrdiff_t>(order, 0, std::ssize(form.tab_order_));
+  form.tab_order_.insert(form.tab_order_.begin() + position, control);
+  form.ApplyTabOrder();
 }
 
 void TForm::ApplyTabOrder() {
@@ -95,7 +99,7 @@ void TForm::ApplyTabOrder() {
 }
 
 void TForm::Closed() {
-  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+  if (on_closed_) on_closed_();
 }
 
 }  // namespace platform

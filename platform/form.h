@@ -4,15 +4,17 @@
 // It owns its controls. Closing the application's main form ends the application.
 // All positions, sizes and font heights are in the screen's own pixels.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/canvas_types.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/design_scaling.h"
 #include "platform/peers.h"
-#include "canvas/raster.h"
 
 namespace platform {
 
@@ -70,12 +72,15 @@ class TForm : public TComponent {
   // The window system's side of the form; for the controls and the backend.
   peer::Form& Peer() const { return *peer_; }
 
+  // Called once the window has been closed (the application ends the program when its
+  // main form closes).
+  void SetOnClosed(std::function<void()> on_closed) { on_closed_ = std::move(on_closed); }
+
  private:
-  friend class TWinControl;
-  void InsertTabControl(TWinControl* control);
-  void RemoveTabControl(TWinControl* control);
-  int TabOrderOf(const TWinControl* control) const;
-  void MoveInTabOrder(TWinControl* control, int order);
+  friend void JoinTabOrder(TForm& form, TWinControl* control);
+  friend void LeaveTabOrder(TForm& form, TWinControl* control);
+  friend int PositionInTabOrder(const TForm& form, const TWinControl* control);
+  friend void MoveInTabOrder(TForm& form, TWinControl* control, int order);
   void ApplyTabOrder();
   void Closed();
 
@@ -84,6 +89,7 @@ class TForm : public TComponent {
   FontSpec font_;
   int pixels_per_inch_ = kDesignPixelsPerInch;
   std::vector<TWinControl*> tab_order_;
+  std::function<void()> on_closed_;
 };
 
 }  // namespace platform

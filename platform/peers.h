@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas_types.h"
 #include "platform/color.h"
-#include "canvas/raster.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/std_controls.h"
 
-#include "platform/application.h"
+#include "platform/event_dispatch.h"
 #include "platform/form.h"
 
 namespace platform {

@@ -236,7 +236,7 @@ TEST_F(ChartSaveTest, SaveAsPngAsksForTheFileAndWritesTheBitmapsPng) {
   EXPECT_EQ(request.extension, "png");
   std::ifstream in(path, std::ios::binary);
   const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(written, platform::EncodePng(Picture()));
+  EXPECT_EQ(written, canvas::EncodePng(Picture()));
   EXPECT_TRUE(Messages().empty());
 }
 

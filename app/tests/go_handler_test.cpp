@@ -24,7 +24,7 @@ namespace {
 using platform::Raster;
 using platform::testing::ShownDialog;
 
-constexpr chart::TColor kBarGrey = 0x969696;
+constexpr canvas::TColor kBarGrey = 0x969696;
 
 bool SamePixels(const Raster& a, const Raster& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
@@ -37,7 +37,7 @@ bool SamePixels(const Raster& a, const Raster& b) {
 bool AllWhite(const Raster& raster) {
   for (int y = 0; y < raster.Height(); ++y)
     for (int x = 0; x < raster.Width(); ++x)
-      if (raster.Pixel(x, y) != chart::clWhite) return false;
+      if (raster.Pixel(x, y) != canvas::clWhite) return false;
   return true;
 }
 
@@ -142,9 +142,9 @@ TEST_F(GoHandlerTest, DefaultTextsDrawTheSixBarChartAndASecondClickTheSamePictur
   for (const int k : {2, 3}) {
     const int centre = x0 + k * slot + slot / 2;
     EXPECT_EQ(Picture().Pixel(centre, top_of_full_bar + 3), kBarGrey) << "bar " << k;
-    EXPECT_EQ(Picture().Pixel(centre, top_of_full_bar - 3), chart::clWhite) << "bar " << k;
+    EXPECT_EQ(Picture().Pixel(centre, top_of_full_bar - 3), canvas::clWhite) << "bar " << k;
   }
-  EXPECT_EQ(Picture().Pixel(x0 + slot / 2, top_of_full_bar + 3), chart::clWhite);
+  EXPECT_EQ(Picture().Pixel(x0 + slot / 2, top_of_full_bar + 3), canvas::clWhite);
 
   Go(Form1->NEdit->Text(), Form1->PEdit->Text());
   EXPECT_TRUE(SamePixels(Picture(), expected->Pixels()));
@@ -249,7 +249,7 @@ TEST_F(GoHandlerTest, NMinusOneDrawsTheAxisAndLabelsOnly) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(SamePixels(Picture(), Expected(-1, 0.5L)->Pixels()));
   const int y0 = rtl::Round(PictureHeight() * 0.9L);
-  EXPECT_EQ(Picture().Pixel(PictureWidth() / 2, y0), chart::clBlack);
+  EXPECT_EQ(Picture().Pixel(PictureWidth() / 2, y0), canvas::clBlack);
   for (int x = 0; x < PictureWidth(); x += 7) EXPECT_NE(Picture().Pixel(x, y0 - 10), kBarGrey);
 }
 

@@ -12,28 +12,28 @@
 
 #include "canvas/raster.h"
 
-namespace platform::testing {
+namespace canvas::testing {
 
 class MemoryRaster : public Raster {
  public:
-  MemoryRaster(int width, int height, chart::TColor background)
+  MemoryRaster(int width, int height, canvas::TColor background)
       : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), background) {}
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
-  void FillRect(int left, int top, int right, int bottom, chart::TColor color) override {
+  void FillRect(int left, int top, int right, int bottom, canvas::TColor color) override {
     for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
       for (int x = std::max(left, 0); x < std::min(right, width_); ++x) pixels_[Index(x, y)] = color;
     }
   }
-  chart::TColor Pixel(int x, int y) const override { return pixels_[Index(x, y)]; }
+  canvas::TColor Pixel(int x, int y) const override { return pixels_[Index(x, y)]; }
 
   int TextWidth(const FontSpec& font, const std::string& text) override {
     return static_cast<int>(text.size()) * Advance(font);
   }
   int CellHeight(const FontSpec& font) override { return font.height == 0 ? 8 : std::abs(font.height); }
-  void DrawText(int x, int y, const FontSpec& font, const std::string& text, chart::TColor color) override {
+  void DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) override {
     drawn_fonts_.push_back(font);
     const int advance = Advance(font);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -51,8 +51,8 @@ class MemoryRaster : public Raster {
 
   int width_;
   int height_;
-  std::vector<chart::TColor> pixels_;
+  std::vector<canvas::TColor> pixels_;
   std::vector<FontSpec> drawn_fonts_;
 };
 
-}  // namespace platform::testing
+}  // namespace canvas::testing

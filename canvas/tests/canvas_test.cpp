@@ -6,31 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "canvas/tests/memory_raster.h"
+#include "canvas/testing/memory_raster.h"
 #include "test_support/row_name.h"
 
 namespace {
 
-using platform::Point;
-using platform::TCanvas;
-using platform::testing::MemoryRaster;
+using canvas::Point;
+using canvas::TCanvas;
+using canvas::testing::MemoryRaster;
 
 constexpr int kWidth = 12;
 constexpr int kHeight = 10;
 
 // One character a colour, for pictures of the whole raster.
-constexpr chart::TColor kBackground = 0xC0C0C0;  // '.'
-constexpr chart::TColor kPen = 0x0000FF;         // '#'
-constexpr chart::TColor kBrush = 0x00FF00;       // 'o'
+constexpr canvas::TColor kBackground = 0xC0C0C0;  // '.'
+constexpr canvas::TColor kPen = 0x0000FF;         // '#'
+constexpr canvas::TColor kBrush = 0x00FF00;       // 'o'
 // 'w' white, 't' black (the text colour)
 
-char Symbol(chart::TColor color) {
+char Symbol(canvas::TColor color) {
   switch (color) {
     case kBackground: return '.';
     case kPen: return '#';
     case kBrush: return 'o';
-    case chart::clWhite: return 'w';
-    case chart::clBlack: return 't';
+    case canvas::clWhite: return 'w';
+    case canvas::clBlack: return 't';
     default: return '?';
   }
 }
@@ -297,11 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Canvas, StartsWithBlackPenWhiteBrushAndTheWindowFont) {
   MemoryRaster raster(kWidth, kHeight, kBackground);
   TCanvas canvas(raster);
-  EXPECT_EQ(canvas.PenColor(), chart::clBlack);
+  EXPECT_EQ(canvas.PenColor(), canvas::clBlack);
   EXPECT_EQ(canvas.PenWidth(), 1);
-  EXPECT_EQ(canvas.BrushColor(), chart::clWhite);
-  EXPECT_EQ(canvas.Font(), (platform::FontSpec{"ＭＳ Ｐゴシック", -19}));
-  EXPECT_EQ(canvas.FontColor(), chart::clBlack);
+  EXPECT_EQ(canvas.BrushColor(), canvas::clWhite);
+  EXPECT_EQ(canvas.Font(), (canvas::FontSpec{"ＭＳ Ｐゴシック", -19}));
+  EXPECT_EQ(canvas.FontColor(), canvas::clBlack);
   EXPECT_EQ(canvas.PenPos(), (Point{0, 0}));
 
   canvas.Rectangle(1, 1, 5, 4);
@@ -313,7 +313,7 @@ TEST(Canvas, StartsWithBlackPenWhiteBrushAndTheWindowFont) {
 
 TEST_F(CanvasTest, TextIsOpaqueAndMovesThePenToItsEnd) {
   // The fake font: 3 pixels a character, a 6-pixel cell, glyphs inset by one pixel.
-  canvas.SetBrushColor(chart::clWhite);
+  canvas.SetBrushColor(canvas::clWhite);
   canvas.SetFontHeight(6);
   canvas.SetFontName("ＭＳ ゴシック");
   EXPECT_EQ(canvas.TextWidth("ab"), 6);
@@ -330,7 +330,7 @@ TEST_F(CanvasTest, TextIsOpaqueAndMovesThePenToItsEnd) {
                                        ".wtwwtw.....",
                                        ".wtwwtw.....",
                                        ".wwwwww....."}));
-  EXPECT_EQ(raster.DrawnFonts(), (std::vector<platform::FontSpec>{{"ＭＳ ゴシック", 6}}));
+  EXPECT_EQ(raster.DrawnFonts(), (std::vector<canvas::FontSpec>{{"ＭＳ ゴシック", 6}}));
 }
 
 TEST_F(CanvasTest, StatePersistsBetweenOperations) {
@@ -358,8 +358,8 @@ TEST_F(CanvasTest, StatePersistsBetweenOperations) {
 
 TEST_F(CanvasTest, LaterDrawingPaintsOverEarlier) {
   canvas.Rectangle(1, 1, 6, 5);
-  canvas.SetPenColor(chart::clBlack);
-  canvas.SetBrushColor(chart::clWhite);
+  canvas.SetPenColor(canvas::clBlack);
+  canvas.SetBrushColor(canvas::clWhite);
   canvas.Rectangle(3, 2, 8, 6);
   EXPECT_EQ(Picture(raster), Expected({"............",
                                        ".#####......",
@@ -375,7 +375,7 @@ TEST_F(CanvasTest, TellsItsOwnerAfterEveryDrawingOperation) {
 
   canvas.SetPenWidth(1);
   canvas.SetPenColor(kPen);
-  canvas.SetBrushColor(chart::clWhite);
+  canvas.SetBrushColor(canvas::clWhite);
   canvas.SetFontHeight(6);
   canvas.SetFontName("x");
   canvas.MoveTo(2, 2);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "canvas/tests/memory_raster.h"
+#include "canvas/testing/memory_raster.h"
 #include "canvas/zlib_stream.h"
 
 // The encoder's output decoded by an independent decoder is tested with Qt's zlib and
@@ -24,25 +24,25 @@ std::uint32_t BigEndianAt(const std::vector<std::uint8_t>& bytes, std::size_t at
 
 TEST(Checksums, MatchTheirPublishedCheckValues) {
   // The check value of CRC-32 for "123456789", and the worked example of Adler-32.
-  EXPECT_EQ(platform::Crc32(Bytes("123456789")), 0xCBF43926u);
-  EXPECT_EQ(platform::Adler32(Bytes("Wikipedia")), 0x11E60398u);
-  EXPECT_EQ(platform::Crc32({}), 0u);
-  EXPECT_EQ(platform::Adler32({}), 1u);
+  EXPECT_EQ(canvas::Crc32(Bytes("123456789")), 0xCBF43926u);
+  EXPECT_EQ(canvas::Adler32(Bytes("Wikipedia")), 0x11E60398u);
+  EXPECT_EQ(canvas::Crc32({}), 0u);
+  EXPECT_EQ(canvas::Adler32({}), 1u);
 }
 
 TEST(ZlibStream, HasTheHeaderAndEndsWithTheChecksum) {
   const std::vector<std::uint8_t> data = Bytes("abcabcabcabcabcabc and more");
-  const std::vector<std::uint8_t> stream = platform::ZlibCompress(data);
+  const std::vector<std::uint8_t> stream = canvas::ZlibCompress(data);
   ASSERT_GE(stream.size(), 6u);
   // Deflate with a 32 KiB window; the two header bytes are a multiple of 31.
   EXPECT_EQ(stream[0] & 0x0F, 8);
   EXPECT_EQ((stream[0] << 8 | stream[1]) % 31, 0);
-  EXPECT_EQ(BigEndianAt(stream, stream.size() - 4), platform::Adler32(data));
+  EXPECT_EQ(BigEndianAt(stream, stream.size() - 4), canvas::Adler32(data));
 }
 
 TEST(PngFile, HoldsSignatureHeaderDataAndEndInChunksWithTheirCrc) {
-  platform::testing::MemoryRaster raster(3, 2, 0x00FF8000);
-  const std::vector<std::uint8_t> png = platform::EncodePng(raster);
+  canvas::testing::MemoryRaster raster(3, 2, 0x00FF8000);
+  const std::vector<std::uint8_t> png = canvas::EncodePng(raster);
   const std::vector<std::uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   ASSERT_GT(png.size(), signature.size());
   EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
@@ -55,7 +55,7 @@ TEST(PngFile, HoldsSignatureHeaderDataAndEndInChunksWithTheirCrc) {
     types.emplace_back(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8));
     const std::vector<std::uint8_t> typed(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
                                           png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
-    EXPECT_EQ(BigEndianAt(png, at + 8 + length), platform::Crc32(typed)) << types.back();
+    EXPECT_EQ(BigEndianAt(png, at + 8 + length), canvas::Crc32(typed)) << types.back();
     if (types.back() == "IHDR") {
       ASSERT_EQ(length, 13u);
       EXPECT_EQ(BigEndianAt(png, at + 8), 3u);

@@ -22,8 +22,8 @@ using ::testing::ThrowsMessage;
 
 // The expected calls, spelled like the surface's operations.
 Operation PenWidth(int width) { return {"SetPenWidth", {width}, ""}; }
-Operation PenColor(chart::TColor color) { return {"SetPenColor", {static_cast<int>(color)}, ""}; }
-Operation BrushColor(chart::TColor color) { return {"SetBrushColor", {static_cast<int>(color)}, ""}; }
+Operation PenColor(canvas::TColor color) { return {"SetPenColor", {static_cast<int>(color)}, ""}; }
+Operation BrushColor(canvas::TColor color) { return {"SetBrushColor", {static_cast<int>(color)}, ""}; }
 Operation FontHeight(int height) { return {"SetFontHeight", {height}, ""}; }
 Operation FontName(const std::string& face) { return {"SetFontName", {}, face}; }
 Operation MoveTo(int x, int y) { return {"MoveTo", {x, y}, ""}; }
@@ -32,7 +32,7 @@ Operation Rectangle(int x1, int y1, int x2, int y2) { return {"Rectangle", {x1, 
 Operation TextOut(int x, int y, const std::string& s) { return {"TextOut", {x, y}, s}; }
 Operation TextWidth(const std::string& s) { return {"TextWidth", {}, s}; }
 
-constexpr chart::TColor kGrey = 0x969696;
+constexpr canvas::TColor kGrey = 0x969696;
 constexpr const char* kGothic = "ＭＳ ゴシック";
 
 // The operations from the start of the bars on: pen, brush, then one rectangle a bar.
@@ -46,7 +46,7 @@ TEST(ClearChart, PaintsTheWholeSurfaceWhite) {
   RecordingSurface surface;
   chart::ClearChart(surface, 1000, 700);
   EXPECT_THAT(surface.Operations(),
-              ElementsAre(PenColor(chart::clWhite), BrushColor(chart::clWhite), Rectangle(0, 0, 1000, 700)));
+              ElementsAre(PenColor(canvas::clWhite), BrushColor(canvas::clWhite), Rectangle(0, 0, 1000, 700)));
 }
 
 // x0 = 50, y0 = 630, L = 900, Hmax = 560, gap 14, font height 35, d = 150, half = 75, halfbar = 50.
@@ -54,10 +54,10 @@ TEST(DrawBarChart, FiveTrialsAtOneHalf) {
   RecordingSurface surface(20);
   chart::DrawBarChart(surface, 1000, 700, 5, binomial::BinomialTable(5, 0.5L));
   EXPECT_THAT(surface.Operations(),
-              ElementsAre(PenWidth(3), PenColor(chart::clBlack), MoveTo(50, 630), LineTo(950, 630),  //
+              ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(50, 630), LineTo(950, 630),  //
                           FontHeight(35), FontName(kGothic), TextOut(50, 644, "0"),                  //
                           TextWidth("5"), TextOut(930, 644, "5"),  // the text ends at the axis' right end
-                          PenWidth(2), PenColor(chart::clBlack), BrushColor(kGrey),         //
+                          PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey),         //
                           Rectangle(75, 574, 175, 630), Rectangle(225, 350, 325, 630),      //
                           Rectangle(375, 70, 475, 630), Rectangle(525, 70, 625, 630),       //
                           Rectangle(675, 350, 775, 630), Rectangle(825, 574, 925, 630)));
@@ -83,7 +83,7 @@ TEST_P(GeometryTest, TiesGoToEven) {
   const auto& ops = surface.Operations();
   ASSERT_GE(ops.size(), 7u);
   EXPECT_THAT(std::vector<Operation>(ops.begin(), ops.begin() + 7),
-              ElementsAre(PenWidth(3), PenColor(chart::clBlack), MoveTo(c.x0, c.y0), LineTo(c.axis_end, c.y0),
+              ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(c.x0, c.y0), LineTo(c.axis_end, c.y0),
                           FontHeight(c.font_height), FontName(kGothic), TextOut(c.x0, c.label_top, "0")));
 }
 
@@ -108,10 +108,10 @@ TEST(DrawBarChart, NoTrialsGiveOneFullBarAndTwoZeroLabels) {
   RecordingSurface surface(20);
   chart::DrawBarChart(surface, 111, 700, 0, binomial::BinomialTable(0, 0.3L));
   EXPECT_THAT(surface.Operations(),
-              ElementsAre(PenWidth(3), PenColor(chart::clBlack), MoveTo(6, 630), LineTo(106, 630),  //
+              ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(6, 630), LineTo(106, 630),  //
                           FontHeight(35), FontName(kGothic), TextOut(6, 644, "0"),                  //
                           TextWidth("0"), TextOut(86, 644, "0"),                                    //
-                          PenWidth(2), PenColor(chart::clBlack), BrushColor(kGrey),                 //
+                          PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey),                 //
                           Rectangle(23, 70, 89, 630)));
 }
 
@@ -121,7 +121,7 @@ TEST(DrawBarChart, BarEdgesTieToEven) {
   RecordingSurface surface;
   chart::DrawBarChart(surface, 23, 700, 0, binomial::BinomialTable(0, 0.5L));
   EXPECT_THAT(BarOperations(surface.Operations()),
-              ElementsAre(PenWidth(2), PenColor(chart::clBlack), BrushColor(kGrey), Rectangle(4, 70, 18, 630)));
+              ElementsAre(PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey), Rectangle(4, 70, 18, 630)));
 }
 
 // N = 1, p = 0.0001: the bar of k = 1 is 560 * 0.0001 / 0.9999 = 0.056 pixels tall.
@@ -129,7 +129,7 @@ TEST(DrawBarChart, BarBelowHalfAPixelIsStillDrawnWithZeroHeight) {
   RecordingSurface surface;
   chart::DrawBarChart(surface, 1000, 700, 1, binomial::BinomialTable(1, 0.0001L));
   EXPECT_THAT(BarOperations(surface.Operations()),
-              ElementsAre(PenWidth(2), PenColor(chart::clBlack), BrushColor(kGrey),  //
+              ElementsAre(PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey),  //
                           Rectangle(125, 70, 425, 630), Rectangle(575, 630, 875, 630)));
 }
 
@@ -138,7 +138,7 @@ TEST(DrawBarChart, EmptyTableDrawsAxisAndLabelsOnly) {
   const binomial::ProbabilityTable empty;
   chart::DrawBarChart(surface, 1000, 700, -1, empty);
   EXPECT_THAT(surface.Operations(),
-              ElementsAre(PenWidth(3), PenColor(chart::clBlack), MoveTo(50, 630), LineTo(950, 630),  //
+              ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(50, 630), LineTo(950, 630),  //
                           FontHeight(35), FontName(kGothic), TextOut(50, 644, "0"),                  //
                           TextWidth("-1"), TextOut(910, 644, "-1")));
 }
@@ -180,7 +180,7 @@ TEST(DrawBarChart, ZeroMaximumIsAFloatingPointError) {
     EXPECT_THAT([&] { chart::DrawBarChart(surface, 1000, 700, 1, zeros); },
                 ThrowsMessage<rtl::EInvalidOp>(StrEq("浮動小数点数の無効な演算")));
     EXPECT_THAT(BarOperations(surface.Operations()),
-                ElementsAre(PenWidth(2), PenColor(chart::clBlack), BrushColor(kGrey)));
+                ElementsAre(PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey)));
   }
   zeros[0] = -0.5L;  // not a probability, but it leaves the maximum 0 under a non-zero entry
   RecordingSurface surface;

@@ -16,7 +16,7 @@
 
 #include "binomial/binomial.h"
 #include "canvas/canvas.h"
-#include "canvas/tests/memory_raster.h"
+#include "canvas/testing/memory_raster.h"
 #include "chart/bar_chart.h"
 #include "rtl/fpu.h"
 #include "rtl/text_to_number.h"
@@ -24,11 +24,11 @@
 namespace {
 
 // Remembers the top of the first text cell drawn: the labels start there.
-class LabelFindingRaster final : public platform::testing::MemoryRaster {
+class LabelFindingRaster final : public canvas::testing::MemoryRaster {
  public:
-  LabelFindingRaster(int width, int height) : MemoryRaster(width, height, chart::clWhite), label_top_(height) {}
+  LabelFindingRaster(int width, int height) : MemoryRaster(width, height, canvas::clWhite), label_top_(height) {}
 
-  void DrawText(int x, int y, const platform::FontSpec& font, const std::string& text, chart::TColor color) override {
+  void DrawText(int x, int y, const canvas::FontSpec& font, const std::string& text, canvas::TColor color) override {
     label_top_ = std::min(label_top_, y);
     MemoryRaster::DrawText(x, y, font, text, color);
   }
@@ -44,7 +44,7 @@ void WritePpm(const LabelFindingRaster& raster, int rows, const std::string& pat
   out << "P6\n" << raster.Width() << ' ' << rows << "\n255\n";
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < raster.Width(); ++x) {
-      const chart::TColor color = raster.Pixel(x, y);  // $00BBGGRR
+      const canvas::TColor color = raster.Pixel(x, y);  // $00BBGGRR
       const char rgb[3] = {static_cast<char>(color & 0xFF), static_cast<char>((color >> 8) & 0xFF),
                            static_cast<char>((color >> 16) & 0xFF)};
       out.write(rgb, 3);
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     const binomial::ProbabilityTable table = binomial::BinomialTable(N, p);
 
     LabelFindingRaster raster(width, height);
-    platform::TCanvas canvas(raster);
+    canvas::TCanvas canvas(raster);
     chart::ClearChart(canvas, width, height);
     chart::DrawBarChart(canvas, width, height, N, table);
     WritePpm(raster, raster.LabelTop(), argv[5]);

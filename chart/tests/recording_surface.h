@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/surface.h"
+#include "canvas/surface.h"
 
 namespace chart::testing {
 
@@ -27,15 +27,15 @@ inline std::ostream& operator<<(std::ostream& out, const Operation& op) {
   return out << ')';
 }
 
-class RecordingSurface : public Surface {
+class RecordingSurface : public canvas::Surface {
  public:
   explicit RecordingSurface(int advance_per_byte = 20) : advance_per_byte_(advance_per_byte) {}
 
   const std::vector<Operation>& Operations() const { return operations_; }
 
-  void SetPenColor(TColor color) override { Record("SetPenColor", {static_cast<int>(color)}); }
+  void SetPenColor(canvas::TColor color) override { Record("SetPenColor", {static_cast<int>(color)}); }
   void SetPenWidth(int width) override { Record("SetPenWidth", {width}); }
-  void SetBrushColor(TColor color) override { Record("SetBrushColor", {static_cast<int>(color)}); }
+  void SetBrushColor(canvas::TColor color) override { Record("SetBrushColor", {static_cast<int>(color)}); }
   void SetFontHeight(int height) override { Record("SetFontHeight", {height}); }
   void SetFontName(const std::string& face) override { Record("SetFontName", {}, face); }
   void MoveTo(int x, int y) override { Record("MoveTo", {x, y}); }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "canvas/tests/memory_raster.h"
+#include "canvas/testing/memory_raster.h"
 
 namespace platform::memory {
 
@@ -245,7 +245,7 @@ std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) 
 }
 std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<memory::MemoryImage>(parent); }
 std::unique_ptr<Raster> NewRaster(int width, int height) {
-  return std::make_unique<testing::MemoryRaster>(width, height, chart::clWhite);
+  return std::make_unique<canvas::testing::MemoryRaster>(width, height, canvas::clWhite);
 }
 
 }  // namespace platform::peer

@@ -3,7 +3,7 @@
 // peers keep what they are told and answer from it. The screen is 1920 x 1080 at 96
 // pixels per inch unless a test says otherwise; a maximised window's client area
 // covers the screen (no frames); text in every font advances half the font's height
-// per byte and is as tall as the height (the raster of canvas/tests/memory_raster.h);
+// per byte and is as tall as the height (the raster of canvas/testing/memory_raster.h);
 // error boxes are recorded and answered at once.
 
 #include <functional>

@@ -25,9 +25,9 @@ QList<QString> Characters(const std::string& text) {
   return characters;
 }
 
-chart::TColor FromQRgb(QRgb rgb) {
-  return static_cast<chart::TColor>(qRed(rgb)) | (static_cast<chart::TColor>(qGreen(rgb)) << 8) |
-         (static_cast<chart::TColor>(qBlue(rgb)) << 16);
+canvas::TColor FromQRgb(QRgb rgb) {
+  return static_cast<canvas::TColor>(qRed(rgb)) | (static_cast<canvas::TColor>(qGreen(rgb)) << 8) |
+         (static_cast<canvas::TColor>(qBlue(rgb)) << 16);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ QImageRaster::QImageRaster(int width, int height)
   image_.fill(Qt::white);
 }
 
-void QImageRaster::FillRect(int left, int top, int right, int bottom, chart::TColor color) {
+void QImageRaster::FillRect(int left, int top, int right, int bottom, canvas::TColor color) {
   const int x0 = std::max(left, 0);
   const int x1 = std::min(right, Width());
   const int y0 = std::max(top, 0);
@@ -51,7 +51,7 @@ void QImageRaster::FillRect(int left, int top, int right, int bottom, chart::TCo
   }
 }
 
-chart::TColor QImageRaster::Pixel(int x, int y) const { return FromQRgb(image_.pixel(x, y)); }
+canvas::TColor QImageRaster::Pixel(int x, int y) const { return FromQRgb(image_.pixel(x, y)); }
 
 int QImageRaster::TextWidth(const FontSpec& font, const std::string& text) {
   const QFontMetrics metrics(FontFor(font), &image_);
@@ -65,7 +65,7 @@ int QImageRaster::CellHeight(const FontSpec& font) {
   return metrics.ascent() + metrics.descent();
 }
 
-void QImageRaster::DrawText(int x, int y, const FontSpec& font, const std::string& text, chart::TColor color) {
+void QImageRaster::DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) {
   const QFont& qfont = FontFor(font);
   QPainter painter(&image_);
   painter.setFont(qfont);

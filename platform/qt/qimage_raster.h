@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "canvas/raster.h"
+#include "platform/canvas_types.h"
 
 namespace platform::qt {
 
@@ -20,11 +20,11 @@ class QImageRaster final : public Raster {
 
   int Width() const override { return image_.width(); }
   int Height() const override { return image_.height(); }
-  void FillRect(int left, int top, int right, int bottom, chart::TColor color) override;
-  chart::TColor Pixel(int x, int y) const override;
+  void FillRect(int left, int top, int right, int bottom, canvas::TColor color) override;
+  canvas::TColor Pixel(int x, int y) const override;
   int TextWidth(const FontSpec& font, const std::string& text) override;
   int CellHeight(const FontSpec& font) override;
-  void DrawText(int x, int y, const FontSpec& font, const std::string& text, chart::TColor color) override;
+  void DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) override;
 
  private:
   // ToQFont costs a few metric look-ups; the chart asks for the same font many times.

@@ -46,7 +46,7 @@ QFont ToQFont(const FontSpec& wanted) {
   return font;
 }
 
-QRgb ToQRgb(chart::TColor color) {
+QRgb ToQRgb(canvas::TColor color) {
   return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
               static_cast<int>((color >> 16) & 0xFF));
 }

@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include "platform/canvas_types.h"
 #include "platform/color.h"
-#include "canvas/raster.h"
 
 namespace platform::qt {
 
@@ -20,7 +20,7 @@ void InstallFontSubstitutions();
 QFont ToQFont(const FontSpec& wanted);
 
 // An RGB colour held as $00BBGGRR.
-QRgb ToQRgb(chart::TColor color);
+QRgb ToQRgb(canvas::TColor color);
 
 // A system colour from palette, an RGB colour as it stands.
 QColor ToQColor(TColor color, const QPalette& palette);

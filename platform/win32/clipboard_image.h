@@ -2,7 +2,7 @@
 // A raster on the Windows clipboard: a device-independent bitmap (CF_DIB), 32 bits a
 // pixel, bottom-up as DIBs are by default, which every program that pastes images reads.
 
-#include "canvas/raster.h"
+#include "platform/canvas_types.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {

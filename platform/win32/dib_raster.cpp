@@ -11,11 +11,11 @@ namespace platform::win32 {
 namespace {
 
 // A DIB pixel is 0x00RRGGBB; a colour is $00BBGGRR: red and blue change places.
-std::uint32_t ToDibPixel(chart::TColor color) {
+std::uint32_t ToDibPixel(canvas::TColor color) {
   return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
-chart::TColor FromDibPixel(std::uint32_t pixel) {
+canvas::TColor FromDibPixel(std::uint32_t pixel) {
   return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
 }
 
@@ -56,7 +56,7 @@ DibRaster::~DibRaster() {
 
 std::uint32_t* DibRaster::Row(int y) const { return bits_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
 
-void DibRaster::FillRect(int left, int top, int right, int bottom, chart::TColor color) {
+void DibRaster::FillRect(int left, int top, int right, int bottom, canvas::TColor color) {
   const int x0 = std::max(left, 0);
   const int x1 = std::min(right, width_);
   const int y0 = std::max(top, 0);
@@ -68,7 +68,7 @@ void DibRaster::FillRect(int left, int top, int right, int bottom, chart::TColor
   for (int y = y0; y < y1; ++y) std::fill(Row(y) + x0, Row(y) + x1, pixel);
 }
 
-chart::TColor DibRaster::Pixel(int x, int y) const {
+canvas::TColor DibRaster::Pixel(int x, int y) const {
   GdiFlush();
   return FromDibPixel(Row(y)[x]);
 }
@@ -104,7 +104,7 @@ int DibRaster::CellHeight(const FontSpec& font) {
   return metrics.tmHeight;
 }
 
-void DibRaster::DrawText(int x, int y, const FontSpec& font, const std::string& text, chart::TColor color) {
+void DibRaster::DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) {
   SelectFont(font);
   const std::wstring wide = Utf16(text);
   SetBkMode(dc_, TRANSPARENT);

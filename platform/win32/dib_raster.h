@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "canvas/raster.h"
+#include "platform/canvas_types.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -28,11 +28,11 @@ class DibRaster final : public Raster {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
-  void FillRect(int left, int top, int right, int bottom, chart::TColor color) override;
-  chart::TColor Pixel(int x, int y) const override;
+  void FillRect(int left, int top, int right, int bottom, canvas::TColor color) override;
+  canvas::TColor Pixel(int x, int y) const override;
   int TextWidth(const FontSpec& font, const std::string& text) override;
   int CellHeight(const FontSpec& font) override;
-  void DrawText(int x, int y, const FontSpec& font, const std::string& text, chart::TColor color) override;
+  void DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) override;
 
  private:
   // Makes the font current on the DC; each description is created once.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "canvas/raster.h"
+#include "platform/canvas_types.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {

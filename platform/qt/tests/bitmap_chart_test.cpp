@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr chart::TColor kWhite = 0xFFFFFF;
-constexpr chart::TColor kBlack = 0x000000;
-constexpr chart::TColor kGrey = 0x969696;
+constexpr canvas::TColor kWhite = 0xFFFFFF;
+constexpr canvas::TColor kBlack = 0x000000;
+constexpr canvas::TColor kGrey = 0x969696;
 
 struct Box {
   int left, top, right, bottom;  // half-open
@@ -24,15 +24,15 @@ struct Box {
 class Picture {
  public:
   Picture(int width, int height) : width_(width), pixels_(static_cast<std::size_t>(width * height), kWhite) {}
-  void Fill(Box box, chart::TColor color) {
+  void Fill(Box box, canvas::TColor color) {
     for (int y = box.top; y < box.bottom; ++y)
       for (int x = box.left; x < box.right; ++x) pixels_[static_cast<std::size_t>(y * width_ + x)] = color;
   }
-  chart::TColor At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+  canvas::TColor At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
  private:
   int width_;
-  std::vector<chart::TColor> pixels_;
+  std::vector<canvas::TColor> pixels_;
 };
 
 TEST(ChartOnTheQtBitmap, WorkedExampleHasExactlyTheseGeometricPixels) {
@@ -75,7 +75,7 @@ TEST(ChartOnTheQtBitmap, WorkedExampleHasExactlyTheseGeometricPixels) {
     int dark = 0;
     for (int y = label.top; y < label.bottom; ++y)
       for (int x = label.left; x < label.right; ++x) {
-        const chart::TColor pixel = bitmap.Pixels().Pixel(x, y);
+        const canvas::TColor pixel = bitmap.Pixels().Pixel(x, y);
         EXPECT_NE(pixel, kGrey);
         dark += pixel == kBlack;
       }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/image.h"
-#include "platform/std_controls.h"
 #include "platform/qt/tests/layer_fixture.h"
+#include "platform/std_controls.h"
 #include "test_support/qt_paint_counter.h"
 
 namespace {
@@ -26,7 +26,7 @@ using platform::TLabel;
 using platform::TObject;
 using platform::qt::WidgetOf;
 
-constexpr chart::TColor kRed = 0x0000FF;
+constexpr canvas::TColor kRed = 0x0000FF;
 
 class QtControlsTest : public platform::testing::LayerTest {};
 

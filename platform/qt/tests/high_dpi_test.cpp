@@ -90,8 +90,8 @@ TEST_F(QtHighDpiTest, AnImageShowsItsBitmapPixelForPixel) {
   TImage& image = *form->Picture;
   // A pattern with edges one pixel apart, which any scaling would smear.
   platform::TCanvas& canvas = image.Canvas();
-  canvas.SetPenColor(chart::clBlack);
-  canvas.SetBrushColor(chart::clBlack);
+  canvas.SetPenColor(canvas::clBlack);
+  canvas.SetBrushColor(canvas::clBlack);
   for (int x = 0; x < image.Width(); x += 2) canvas.Rectangle(x, 0, x + 1, image.Height());
   image.Update();
 

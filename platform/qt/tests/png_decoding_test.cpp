@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "canvas/png_encoder.h"
-#include "canvas/tests/memory_raster.h"
+#include "canvas/testing/memory_raster.h"
 #include "canvas/zlib_stream.h"
 #include "platform/qt/qt_font.h"
 
 namespace {
 
-using platform::testing::MemoryRaster;
+using canvas::testing::MemoryRaster;
 
 QByteArray Uncompressed(const std::vector<std::uint8_t>& stream, std::size_t length) {
   // qUncompress wants the length in front, big-endian.
@@ -49,7 +49,7 @@ TEST(ZlibStreamDecoded, GivesBackEveryKindOfData) {
                                   {"RowsInsideTheWindow", std::vector<std::uint8_t>(rows.begin(), rows.begin() + 300'000), 30'000}};
   for (const Row& row : cases) {
     SCOPED_TRACE(row.name);
-    const QByteArray back = Uncompressed(platform::ZlibCompress(row.data, row.row_length), row.data.size());
+    const QByteArray back = Uncompressed(canvas::ZlibCompress(row.data, row.row_length), row.data.size());
     ASSERT_EQ(static_cast<std::size_t>(back.size()), row.data.size());
     EXPECT_TRUE(std::equal(row.data.begin(), row.data.end(), reinterpret_cast<const std::uint8_t*>(back.constData())));
   }
@@ -79,7 +79,7 @@ TEST(PngDecoded, GivesBackTheRasterPixelForPixel) {
       }
       raster.FillRect(0, row.height - 30, row.width, row.height - 27, 0x0000FF);
     }
-    const std::vector<std::uint8_t> png = platform::EncodePng(raster);
+    const std::vector<std::uint8_t> png = canvas::EncodePng(raster);
     QImage image;
     ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
     ASSERT_EQ(image.size(), QSize(row.width, row.height));

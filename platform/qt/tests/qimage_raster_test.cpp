@@ -15,12 +15,12 @@ namespace {
 using platform::FontSpec;
 using platform::qt::QImageRaster;
 
-constexpr chart::TColor kWhite = 0xFFFFFF;
-constexpr chart::TColor kBlack = 0x000000;
-constexpr chart::TColor kRed = 0x0000FF;
+constexpr canvas::TColor kWhite = 0xFFFFFF;
+constexpr canvas::TColor kBlack = 0x000000;
+constexpr canvas::TColor kRed = 0x0000FF;
 
 // The smallest rectangle around every pixel that is not background.
-QRect InkBounds(const QImageRaster& raster, chart::TColor background) {
+QRect InkBounds(const QImageRaster& raster, canvas::TColor background) {
   QRect bounds;
   for (int y = 0; y < raster.Height(); ++y) {
     for (int x = 0; x < raster.Width(); ++x) {

@@ -18,7 +18,7 @@ constexpr int kWidth = 40;
 constexpr int kHeight = 30;
 
 // GetPixel's COLORREF as a colour, both $00BBGGRR.
-chart::TColor GdiPixel(const DibRaster& raster, int x, int y) {
+canvas::TColor GdiPixel(const DibRaster& raster, int x, int y) {
   GdiFlush();
   return GetPixel(raster.Dc(), x, y);
 }
@@ -29,21 +29,21 @@ TEST(DibRaster, StartsWhite) {
   EXPECT_EQ(raster.Height(), kHeight);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kWidth - 1, 0}, std::pair{0, kHeight - 1},
                             std::pair{kWidth - 1, kHeight - 1}}) {
-    EXPECT_EQ(raster.Pixel(x, y), chart::clWhite) << x << ", " << y;
-    EXPECT_EQ(GdiPixel(raster, x, y), chart::clWhite) << x << ", " << y;
+    EXPECT_EQ(raster.Pixel(x, y), canvas::clWhite) << x << ", " << y;
+    EXPECT_EQ(GdiPixel(raster, x, y), canvas::clWhite) << x << ", " << y;
   }
 }
 
 TEST(DibRaster, FillRectWritesTheColourGdiReadsWithinTheClippedRectangle) {
   DibRaster raster(kWidth, kHeight);
-  const chart::TColor color = 0x123456;  // blue 12, green 34, red 56
+  const canvas::TColor color = 0x123456;  // blue 12, green 34, red 56
   raster.FillRect(-5, 20, 3, 100, color);
   struct Probe {
     int x, y;
-    chart::TColor expected;
+    canvas::TColor expected;
   };
-  for (const Probe probe : {Probe{0, 20, color}, Probe{2, kHeight - 1, color}, Probe{3, 20, chart::clWhite},
-                            Probe{0, 19, chart::clWhite}}) {
+  for (const Probe probe : {Probe{0, 20, color}, Probe{2, kHeight - 1, color}, Probe{3, 20, canvas::clWhite},
+                            Probe{0, 19, canvas::clWhite}}) {
     EXPECT_EQ(GdiPixel(raster, probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
     EXPECT_EQ(raster.Pixel(probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
   }
@@ -54,8 +54,8 @@ TEST(DibRaster, PixelReadsWhatGdiPainted) {
   // Red 0x12, green 0x34, blue 0x56 as GDI's RGB macro packs them.
   const COLORREF color = 0x00563412;
   SetPixel(raster.Dc(), 7, 9, color);
-  EXPECT_EQ(raster.Pixel(7, 9), chart::TColor{color});
-  EXPECT_EQ(raster.Pixel(8, 9), chart::clWhite);
+  EXPECT_EQ(raster.Pixel(7, 9), canvas::TColor{color});
+  EXPECT_EQ(raster.Pixel(8, 9), canvas::clWhite);
 }
 
 TEST(DibRaster, FontHeightsMeanWhatCreateFontMakesOfThem) {
@@ -93,16 +93,16 @@ TEST(DibRaster, DrawTextPaintsGlyphsOnlyAndOnlyInsideTheCell) {
   const int y = 5;
   const int width = raster.TextWidth(font, "8");
   const int height = raster.CellHeight(font);
-  raster.DrawText(x, y, font, "8", chart::clBlack);
+  raster.DrawText(x, y, font, "8", canvas::clBlack);
   int glyph = 0;
   int background = 0;
   for (int py = 0; py < kHeight; ++py) {
     for (int px = 0; px < kWidth; ++px) {
       const bool inside = px >= x && px < x + width && py >= y && py < y + height;
-      const chart::TColor pixel = raster.Pixel(px, py);
+      const canvas::TColor pixel = raster.Pixel(px, py);
       if (!inside) {
-        EXPECT_EQ(pixel, chart::clWhite) << "outside the cell at " << px << ", " << py;
-      } else if (pixel == chart::clWhite) {
+        EXPECT_EQ(pixel, canvas::clWhite) << "outside the cell at " << px << ", " << py;
+      } else if (pixel == canvas::clWhite) {
         ++background;
       } else {
         ++glyph;
@@ -118,7 +118,7 @@ TEST(DibRaster, EmptyRasterHasNoPixelsButWorks) {
   DibRaster raster(0, 0);
   EXPECT_EQ(raster.Width(), 0);
   EXPECT_EQ(raster.Height(), 0);
-  raster.FillRect(0, 0, 10, 10, chart::clBlack);
+  raster.FillRect(0, 0, 10, 10, canvas::clBlack);
   EXPECT_GT(raster.CellHeight({"ＭＳ ゴシック", 12}), 0);
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas.h"
+#include "platform/canvas_types.h"
 #include "platform/win32/dib_raster.h"
 #include "platform/win32/utf16.h"
 #include "test_support/row_name.h"
@@ -29,9 +29,9 @@ using platform::win32::Utf16;
 constexpr int kWidth = 96;
 constexpr int kHeight = 72;
 
-constexpr chart::TColor kBarGrey = 0x969696;
-constexpr chart::TColor kRed = 0x0000C0;     // $00BBGGRR: a wrong byte order shows
-constexpr chart::TColor kGreen = 0x30A010;
+constexpr canvas::TColor kBarGrey = 0x969696;
+constexpr canvas::TColor kRed = 0x0000C0;     // $00BBGGRR: a wrong byte order shows
+constexpr canvas::TColor kGreen = 0x30A010;
 constexpr const char* kChartFace = "ＭＳ ゴシック";
 constexpr const char* kWindowFace = "ＭＳ Ｐゴシック";
 
@@ -41,8 +41,8 @@ struct Shape {
   const char* name;
   Kind kind;
   int pen_width;
-  chart::TColor pen;
-  chart::TColor brush;
+  canvas::TColor pen;
+  canvas::TColor brush;
   int x1, y1, x2, y2;  // rectangle corners, line ends, or the text's top-left in x1, y1
   const char* text;
   const char* face;
@@ -51,14 +51,14 @@ struct Shape {
   bool known_difference;  // differs, and is not worth following (reason beside the row)
 };
 
-Shape Rect(const char* name, int w, chart::TColor pen, chart::TColor brush, int x1, int y1, int x2, int y2) {
+Shape Rect(const char* name, int w, canvas::TColor pen, canvas::TColor brush, int x1, int y1, int x2, int y2) {
   return {name, Kind::kRectangle, w, pen, brush, x1, y1, x2, y2, "", "", 0, false, false};
 }
 Shape Line(const char* name, int w, int x1, int y1, int x2, int y2) {
   return {name, Kind::kLine, w, kRed, kGreen, x1, y1, x2, y2, "", "", 0, false, false};
 }
-Shape Text(const char* name, int x, int y, const char* text, const char* face, int height, chart::TColor brush) {
-  return {name, Kind::kText, 1, chart::clBlack, brush, x, y, 0, 0, text, face, height, false, false};
+Shape Text(const char* name, int x, int y, const char* text, const char* face, int height, canvas::TColor brush) {
+  return {name, Kind::kText, 1, canvas::clBlack, brush, x, y, 0, 0, text, face, height, false, false};
 }
 Shape Chart(Shape shape) {
   shape.chart_shape = true;
@@ -70,8 +70,8 @@ Shape Known(Shape shape) {
 }
 
 std::vector<Shape> Shapes() {
-  using chart::clBlack;
-  using chart::clWhite;
+  using canvas::clBlack;
+  using canvas::clWhite;
   return {
       // A bar: 2-pixel black pen, grey fill.
       Chart(Rect("bar", 2, clBlack, kBarGrey, 20, 10, 40, 50)),
@@ -187,7 +187,7 @@ void DrawWithGdi(HDC dc, const Shape& shape) {
                                           DEFAULT_PITCH | FF_DONTCARE, Utf16(shape.face).c_str()));
       const std::wstring text = Utf16(shape.text);
       SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-      SetTextColor(dc, chart::clBlack);
+      SetTextColor(dc, canvas::clBlack);
       // The cells are painted in the brush colour, as a solid brush makes them.
       SetBkMode(dc, OPAQUE);
       SetBkColor(dc, shape.brush);
@@ -230,8 +230,8 @@ Difference Compare(const DibRaster& gdi, const DibRaster& canvas) {
   std::ostringstream shown;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const chart::TColor expected = gdi.Pixel(x, y);
-      const chart::TColor actual = canvas.Pixel(x, y);
+      const canvas::TColor expected = gdi.Pixel(x, y);
+      const canvas::TColor actual = canvas.Pixel(x, y);
       if (expected == actual) continue;
       if (difference.count++ < kShown) {
         char line[64];
@@ -247,7 +247,7 @@ Difference Compare(const DibRaster& gdi, const DibRaster& canvas) {
 bool PaintsSomething(const DibRaster& raster) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      if (raster.Pixel(x, y) != chart::clWhite) return true;
+      if (raster.Pixel(x, y) != canvas::clWhite) return true;
     }
   }
   return false;

@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Closing,
 
 TEST_F(Win32BackendTest, TheImageShowsItsBitmapOneToOneAndTheFormsColourBeyondIt) {
   driver_->ShowForm(*form_);
-  constexpr chart::TColor kRed = 0x0000FF;
+  constexpr canvas::TColor kRed = 0x0000FF;
   platform::TCanvas& canvas = form_->image->Canvas();  // 105 x 105, white
   canvas.SetPenColor(kRed);
   canvas.SetBrushColor(kRed);
