@@ -15,8 +15,8 @@ strip_cr() { tr -d '\r'; }
 # 32-bit programs run).
 system_program() {
   case $1 in
-    64) echo "wine64 C:\windows\system32\$2.exe" ;;
-    32) echo "wine C:\windows\syswow64\$2.exe" ;;
+    64) echo "wine64 C:\windows\system32\\$2.exe" ;;
+    32) echo "wine C:\windows\syswow64\\$2.exe" ;;
     *) echo "system_program: bitness $1" >&2; return 1 ;;
   esac
 }
