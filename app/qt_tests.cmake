@@ -3,7 +3,7 @@
 # process, and each test on an X server or in a Wayland session starts a server of its own.
 add_project_test(app_tests
   SOURCES tests/main_form_test.cpp
-  LIBS app_form platform_qt_test_main
+  LIBS app_form platform_qt_testing
   NO_MAIN
   ENV QT_QPA_PLATFORM=offscreen)
 
@@ -11,20 +11,20 @@ add_project_test(app_tests
 add_project_test(app_go_handler_qt_tests
   SOURCES tests/go_handler_test.cpp
   PREFIX qt.
-  LIBS app_form platform_qt_test_driver
+  LIBS app_form platform_qt_testing
   NO_MAIN
-  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080.json)
+  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/testing/screen_1920x1080.json)
 
 # Out of memory in a child process with a capped address space.
-add_project_test(app_out_of_memory_tests SOURCES tests/out_of_memory_test.cpp LIBS app_form platform_qt_testing test_support)
+add_project_test(app_out_of_memory_tests SOURCES tests/out_of_memory_test.cpp LIBS app_form platform_qt_test_helpers test_support)
 
 # The window and GO on the same screen at 144 dpi: the description is rescaled and the
 # chart drawn in device pixels.
 add_project_test(app_high_dpi_tests
   SOURCES tests/high_dpi_test.cpp
-  LIBS app_form platform_qt_test_main
+  LIBS app_form platform_qt_testing
   NO_MAIN
-  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080_144dpi.json)
+  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/testing/screen_1920x1080_144dpi.json)
 
 # The program itself, started without a display.
 add_project_test(app_startup_tests SOURCES tests/startup_test.cpp LIBS test_support)
@@ -56,9 +56,9 @@ endif()
 # names) on the offscreen 1920 x 1080 screen.
 add_project_test(app_chart_extras_qt_tests
   SOURCES tests/chart_extras_qt_test.cpp
-  LIBS app_form platform_qt_test_main
+  LIBS app_form platform_qt_testing
   NO_MAIN
-  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/tests/screen_1920x1080.json)
+  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/testing/screen_1920x1080.json)
 
 # The program's icon and window class on a real X server, and its window in a Wayland
 # session with X beside it (weston's headless backend with Xwayland; skipped only where they

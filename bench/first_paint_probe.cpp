@@ -14,7 +14,7 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "platform/application.h"
-#include "platform/qt/tests/widget_access.h"
+#include "platform/qt/testing/widget_access.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "binomial/binomial.h"
 #include "platform/application.h"
 #include "platform/qt/qimage_raster.h"
-#include "platform/qt/tests/widget_access.h"
+#include "platform/qt/testing/widget_access.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
 

@@ -20,8 +20,8 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/qt/qimage_raster.h"
-#include "platform/qt/tests/widget_access.h"
-#include "platform/qt/tests/message_box_closer.h"
+#include "platform/qt/testing/widget_access.h"
+#include "platform/qt/testing/message_box_closer.h"
 #include "rtl/text_to_number.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/qt/tests/widget_access.h"
-#include "platform/qt/tests/run_with_steps.h"
+#include "platform/qt/testing/widget_access.h"
+#include "platform/qt/testing/run_with_steps.h"
 
 namespace {
 

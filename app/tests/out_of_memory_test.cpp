@@ -15,8 +15,8 @@
 
 #include "app/main_form.h"
 #include "platform/application.h"
-#include "platform/qt/tests/widget_access.h"
-#include "platform/qt/tests/message_box_closer.h"
+#include "platform/qt/testing/widget_access.h"
+#include "platform/qt/testing/message_box_closer.h"
 #include "test_support/sanitizers.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "platform/qt/tests/message_box_closer.h"
-#include "platform/qt/tests/widget_access.h"
+#include "platform/qt/testing/message_box_closer.h"
+#include "platform/qt/testing/widget_access.h"
 #include "platform/testing/test_driver.h"
 
 namespace platform::testing {

@@ -1,4 +1,4 @@
-#include "platform/qt/tests/widget_access.h"
+#include "platform/qt/testing/widget_access.h"
 
 #include "platform/qt/widget_peer.h"
 

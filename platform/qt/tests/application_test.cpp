@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/std_controls.h"
-#include "platform/qt/tests/layer_fixture.h"
-#include "platform/qt/tests/message_box_closer.h"
+#include "platform/qt/testing/layer_fixture.h"
+#include "platform/qt/testing/message_box_closer.h"
 #include "rtl/errors.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/image.h"
-#include "platform/qt/tests/layer_fixture.h"
+#include "platform/qt/testing/layer_fixture.h"
 #include "platform/std_controls.h"
 #include "test_support/qt_paint_counter.h"
 

@@ -13,7 +13,7 @@
 #include "platform/form.h"
 #include "platform/qt/desktop_identity.h"
 #include "platform/qt/qapplication_startup.h"
-#include "platform/qt/tests/widget_access.h"
+#include "platform/qt/testing/widget_access.h"
 #include "test_support/row_name.h"
 
 namespace {

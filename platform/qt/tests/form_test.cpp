@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/tests/layer_fixture.h"
+#include "platform/qt/testing/layer_fixture.h"
 #include "test_support/qt_paint_counter.h"
 
 namespace {
