@@ -1,9 +1,13 @@
 #pragma once
 // What a window-system backend provides for the platform classes: one small peer
 // interface per kind of window or control, and the functions that create them. The
-// classes of this layer hold their peer and forward to it; the backend (platform/qt/)
-// implements the interfaces and defines the New... functions, so another backend
-// replaces those files and nothing else.
+// classes of this layer hold their peer and forward to it. Each backend folder defines
+// every New... function in one factory file, <backend>_backend.cpp, headed by the list of
+// the optional interfaces (at the end of this file) that it implements, and keeps its
+// test driver in testing/. The desktop backends, platform/qt/ and platform/win32/, give
+// each role a file of the same name: <backend>_application, _form, _controls, _image,
+// _raster, _font, _colors, _locale, _screen, _clipboard, _save_dialog; the in-memory
+// backend of the tests, platform/memory/, is one file.
 
 #include <functional>
 #include <memory>

@@ -34,7 +34,7 @@
 #include "app/main_form.h"
 #include "binomial/binomial.h"
 #include "platform/application.h"
-#include "platform/qt/qimage_raster.h"
+#include "platform/qt/qt_raster.h"
 #include "platform/qt/testing/widget_access.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"

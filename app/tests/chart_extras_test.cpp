@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
 #include "platform/application.h"
@@ -46,21 +47,9 @@ std::vector<platform::TColor> PixelsOf(const platform::Raster& raster) {
   return pixels;
 }
 
-class ChartExtrasTest : public ::testing::Test {
+class ChartExtrasTest : public ProgramTest {
  protected:
-  ChartExtrasTest() : driver_(platform::testing::NewTestDriver()) {
-    rtl::DefaultFormatSettings().DecimalSeparator = ".";
-    application_.Initialize();
-    application_.CreateForm(Form1);
-    AttachChartExtras(*Form1);
-    driver_->ShowForm(*Form1);
-  }
-
-  void Go(const std::string& n_text, const std::string& p_text) {
-    Form1->NEdit->SetText(n_text);
-    Form1->PEdit->SetText(p_text);
-    driver_->Click(*Form1->GOButton);
-  }
+  ChartExtrasTest() : ProgramTest(Extras::kWith) {}
 
   std::string AccessibleName(const platform::TControl& control) const {
     return Desktop().accessible_names.at(&control.Peer());
@@ -92,8 +81,6 @@ class ChartExtrasTest : public ::testing::Test {
     return texts;
   }
 
-  std::unique_ptr<platform::testing::TestDriver> driver_;
-  platform::TApplication application_;
 };
 
 TEST_F(ChartExtrasTest, ControlsAreNamedForScreenReadersAndTheChartAfterItsValues) {

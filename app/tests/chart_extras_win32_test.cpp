@@ -17,6 +17,7 @@
 
 #include "app/chart_extras.h"
 #include "app/main_form.h"
+#include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "platform/application.h"
 #include "platform/peers.h"
@@ -321,14 +322,9 @@ void RunPostedMessages() {
   platform::peer::NewApplication()->Run();
 }
 
-class Win32ExtrasTest : public ::testing::Test {
+class Win32ExtrasTest : public ProgramTest {
  protected:
-  Win32ExtrasTest() : driver_(platform::testing::NewTestDriver()) {
-    rtl::DefaultFormatSettings().DecimalSeparator = ".";
-    application_.Initialize();
-    application_.CreateForm(Form1);
-    AttachChartExtras(*Form1);
-    driver_->ShowForm(*Form1);
+  Win32ExtrasTest() : ProgramTest(Extras::kWith) {
     dir_ = std::filesystem::temp_directory_path() /
            ("win32_extras_test." + std::to_string(GetCurrentProcessId()) + "." +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -337,12 +333,6 @@ class Win32ExtrasTest : public ::testing::Test {
   ~Win32ExtrasTest() override {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
-  }
-
-  void Go(const std::string& n_text, const std::string& p_text) {
-    Form1->NEdit->SetText(n_text);
-    Form1->PEdit->SetText(p_text);
-    driver_->Click(*Form1->GOButton);
   }
 
   HWND ImageWindow() const { return HandleOf(*Form1->Image1); }
@@ -410,8 +400,6 @@ class Win32ExtrasTest : public ::testing::Test {
     SetKeyboardState(keys);
   }
 
-  std::unique_ptr<platform::testing::TestDriver> driver_;
-  platform::TApplication application_;
   std::filesystem::path dir_;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
 #include "platform/application.h"
@@ -41,21 +42,9 @@ bool AllWhite(const Raster& raster) {
   return true;
 }
 
-class GoHandlerTest : public ::testing::Test {
+class GoHandlerTest : public ProgramTest {
  protected:
-  GoHandlerTest() : driver_(platform::testing::NewTestDriver()) {
-    rtl::DefaultFormatSettings().DecimalSeparator = ".";
-    application_.Initialize();
-    application_.CreateForm(Form1);
-    driver_->ShowForm(*Form1);
-  }
-
-  // Types the two texts and clicks GO as a user would.
-  void Go(const std::string& n_text, const std::string& p_text) {
-    Form1->NEdit->SetText(n_text);
-    Form1->PEdit->SetText(p_text);
-    driver_->Click(*Form1->GOButton);
-  }
+  GoHandlerTest() : ProgramTest(Extras::kWithout) {}
 
   const Raster& Picture() const { return Form1->Image1->Bitmap()->Pixels(); }
   int PictureWidth() const { return Picture().Width(); }
@@ -77,8 +66,6 @@ class GoHandlerTest : public ::testing::Test {
     return texts;
   }
 
-  std::unique_ptr<platform::testing::TestDriver> driver_;
-  platform::TApplication application_;
 };
 
 TEST_F(GoHandlerTest, MaximisesBeforeTheLayoutAndLinesTheControlsUpAlongTheTop) {

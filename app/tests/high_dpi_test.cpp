@@ -19,7 +19,7 @@
 #include "chart/bar_chart.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
-#include "platform/qt/qimage_raster.h"
+#include "platform/qt/qt_raster.h"
 #include "platform/qt/testing/widget_access.h"
 #include "platform/qt/testing/message_box_closer.h"
 #include "rtl/text_to_number.h"

@@ -1,3 +1,10 @@
+// The in-memory backend: every peer of the platform layer, and the New... functions
+// that make them, in this one file (memory_backend.h says what the world records).
+// Optional services it implements (peers.h), recorded for the tests to read:
+//   accessible names  AccessibleControl, on every control
+//   tooltip and context menu of the chart  DesktopImage, on the image
+//   clipboard and save dialog  DesktopForm, on the form
+
 #include "platform/memory/memory_backend.h"
 
 #include <algorithm>

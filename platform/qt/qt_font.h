@@ -1,12 +1,9 @@
 #pragma once
-// Fonts and colours of the platform classes in Qt terms.
+// Fonts of the platform classes in Qt terms.
 
-#include <QColor>
 #include <QFont>
-#include <QPalette>
 
 #include "platform/canvas_types.h"
-#include "platform/color.h"
 
 namespace platform::qt {
 
@@ -18,11 +15,5 @@ void InstallFontSubstitutions();
 // negative one the character (em) height, 0 the default size; all in pixels. Kerning
 // is off, so a text's width is the sum of its characters' advances.
 QFont ToQFont(const FontSpec& wanted);
-
-// An RGB colour held as $00BBGGRR.
-QRgb ToQRgb(canvas::TColor color);
-
-// A system colour from palette, an RGB colour as it stands.
-QColor ToQColor(TColor color, const QPalette& palette);
 
 }  // namespace platform::qt

@@ -1,22 +1,18 @@
 #include "platform/qt/qt_form.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QStandardPaths>
 #include <QString>
 #include <QTimer>
 
-#include "platform/qt/qimage_raster.h"
+#include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_raster.h"
 
 namespace platform::qt {
 
@@ -128,34 +124,4 @@ void QtForm::SetCopyCommand(std::function<void()> command) {
   QObject::connect(copy_shortcut_, &QShortcut::activated, copy_shortcut_, std::move(command));
 }
 
-void QtForm::CopyImageToClipboard(const Raster& picture) { QGuiApplication::clipboard()->setImage(ToQImage(picture)); }
-
-std::optional<std::string> QtForm::AskSaveFileName(const peer::SaveFileRequest& request) {
-  // The folder last saved to in this session, at first the user's pictures.
-  static QString last_folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!QDir(last_folder).exists()) last_folder = QDir::homePath();
-
-  QFileDialog dialog(widget_.get(), QString::fromStdString(request.title));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  const QString extension = QString::fromStdString(request.extension);
-  dialog.setNameFilter(QString::fromStdString(request.filter_name) + " (*." + extension + ")");
-  dialog.setDefaultSuffix(extension);
-  dialog.setDirectory(last_folder);
-  dialog.selectFile(QString::fromStdString(request.file_name));
-  // Replacing an existing file is confirmed by the dialog itself (QFileDialog's default).
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const QString path = dialog.selectedFiles().front();
-  last_folder = QFileInfo(path).absolutePath();
-  return path.toStdString();
-}
-
 }  // namespace platform::qt
-
-namespace platform::peer {
-
-std::unique_ptr<Form> NewForm(const std::string& /*class_name*/, std::function<void()> on_close) {
-  return std::make_unique<qt::QtForm>(std::move(on_close));
-}
-
-}  // namespace platform::peer

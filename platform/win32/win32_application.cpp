@@ -2,6 +2,8 @@
 // keyboard navigation in the active form, and the system's message box for errors.
 // The thread is a COM apartment for the accessibility interface.
 
+#include "platform/win32/win32_application.h"
+
 #include <memory>
 #include <string>
 
@@ -13,11 +15,11 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-namespace platform::peer {
+namespace platform::win32 {
 
 namespace {
 
-class Win32Application final : public Application {
+class Win32Application final : public peer::Application {
  public:
   Win32Application() {
     // The manifest asks for version 6 of the common controls: have them registered.
@@ -53,7 +55,7 @@ class Win32Application final : public Application {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
       // Tab, Shift+Tab, the arrow keys, Space and Enter move and press as in a dialog.
       const HWND active = GetActiveWindow();
-      win32::Win32Form* form = win32::Win32Form::FromHandle(active);
+      Win32Form* form = Win32Form::FromHandle(active);
       // Before the dialog manager, which gives keys to the focused control.
       if (form != nullptr && form->TakeCopyKey(message)) continue;
       if (form != nullptr && IsDialogMessageW(active, &message) != FALSE) continue;
@@ -74,6 +76,6 @@ class Win32Application final : public Application {
 
 }  // namespace
 
-std::unique_ptr<Application> NewApplication() { return std::make_unique<Win32Application>(); }
+std::unique_ptr<peer::Application> MakeApplication() { return std::make_unique<Win32Application>(); }
 
-}  // namespace platform::peer
+}  // namespace platform::win32

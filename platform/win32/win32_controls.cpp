@@ -1,13 +1,16 @@
 // The standard control peers on Windows: the system's own STATIC, EDIT and BUTTON
 // windows, children of their form's window.
 
+#include "platform/win32/win32_controls.h"
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/peers.h"
 #include "platform/win32/control_peer.h"
-#include "platform/win32/gdi_font.h"
+#include "platform/win32/win32_font.h"
 #include "platform/win32/window_text.h"
 
 namespace platform::win32 {
@@ -71,16 +74,12 @@ class Win32Button final : public FocusablePeer<peer::Button> {
 
 }  // namespace
 
-}  // namespace platform::win32
+std::unique_ptr<peer::Label> MakeLabel(peer::Form& parent) { return std::make_unique<Win32Label>(parent); }
 
-namespace platform::peer {
+std::unique_ptr<peer::Edit> MakeEdit(peer::Form& parent) { return std::make_unique<Win32Edit>(parent); }
 
-std::unique_ptr<Label> NewLabel(Form& parent) { return std::make_unique<win32::Win32Label>(parent); }
-
-std::unique_ptr<Edit> NewEdit(Form& parent) { return std::make_unique<win32::Win32Edit>(parent); }
-
-std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) {
-  return std::make_unique<win32::Win32Button>(parent, std::move(on_click));
+std::unique_ptr<peer::Button> MakeButton(peer::Form& parent, std::function<void()> on_click) {
+  return std::make_unique<Win32Button>(parent, std::move(on_click));
 }
 
-}  // namespace platform::peer
+}  // namespace platform::win32

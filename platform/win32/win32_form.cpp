@@ -2,10 +2,11 @@
 
 #include <new>
 
-#include "platform/win32/clipboard_image.h"
 #include "platform/win32/control_peer.h"
-#include "platform/win32/save_file_dialog.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_colors.h"
+#include "platform/win32/win32_save_dialog.h"
 #include "platform/win32/window_text.h"
 
 namespace platform::win32 {
@@ -20,16 +21,6 @@ HICON ProgramIcon(HINSTANCE instance, int width_metric, int height_metric) {
   const auto icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(width_metric),
                                                   GetSystemMetrics(height_metric), LR_DEFAULTCOLOR | LR_SHARED));
   return icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
-}
-
-int SystemColorIndex(TColor color) {
-  switch (SystemColorOf(color)) {
-    case SystemColor::ButtonFace:
-      return COLOR_BTNFACE;
-    case SystemColor::WindowText:
-      return COLOR_WINDOWTEXT;
-  }
-  return COLOR_BTNFACE;
 }
 
 // Turns a push button into the default push button (the thick frame, Enter) or back.
@@ -304,11 +295,3 @@ LRESULT Win32Form::OnActivate(HWND window, WPARAM wparam, LPARAM lparam) noexcep
 }
 
 }  // namespace platform::win32
-
-namespace platform::peer {
-
-std::unique_ptr<Form> NewForm(const std::string& class_name, std::function<void()> on_close) {
-  return std::make_unique<win32::Win32Form>(class_name, std::move(on_close));
-}
-
-}  // namespace platform::peer

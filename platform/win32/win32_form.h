@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/peers.h"
-#include "platform/win32/gdi_font.h"
+#include "platform/win32/win32_font.h"
 #include "platform/win32/window_peer.h"
 
 namespace platform::win32 {

@@ -3,6 +3,8 @@
 // tooltip is a tooltip control that asks the image for the text at the pointer; its
 // context menu is the system's popup menu.
 
+#include "platform/win32/win32_image.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +14,8 @@
 #include "platform/peers.h"
 #include "platform/win32/context_menu.h"
 #include "platform/win32/control_peer.h"
-#include "platform/win32/dib_raster.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/win32_raster.h"
 // commctrl.h needs windows.h before it.
 #include <commctrl.h>
 #include <windowsx.h>
@@ -212,14 +214,6 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
 
 }  // namespace
 
+std::unique_ptr<peer::Image> MakeImage(peer::Form& parent) { return std::make_unique<Win32Image>(parent); }
+
 }  // namespace platform::win32
-
-namespace platform::peer {
-
-std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<win32::Win32Image>(parent); }
-
-std::unique_ptr<Raster> NewRaster(int width, int height) {
-  return std::make_unique<win32::DibRaster>(width, height);
-}
-
-}  // namespace platform::peer

@@ -16,7 +16,7 @@
 
 #include "platform/application.h"
 #include "platform/image.h"
-#include "platform/qt/qimage_raster.h"
+#include "platform/qt/qt_raster.h"
 #include "platform/qt/testing/widget_access.h"
 #include "platform/std_controls.h"
 #include "platform/tests/designed_forms.h"

@@ -12,7 +12,7 @@
 #include "canvas/png_encoder.h"
 #include "canvas/testing/memory_raster.h"
 #include "canvas/zlib_stream.h"
-#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_colors.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/canvas_types.h"
-#include "platform/win32/dib_raster.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/win32_raster.h"
 #include "test_support/row_name.h"
 
 

@@ -1,4 +1,4 @@
-#include "platform/win32/save_file_dialog.h"
+#include "platform/win32/win32_save_dialog.h"
 
 #include <new>
 

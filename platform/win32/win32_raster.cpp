@@ -1,4 +1,4 @@
-#include "platform/win32/dib_raster.h"
+#include "platform/win32/win32_raster.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "platform/win32/clipboard_image.h"
+#include "platform/win32/win32_clipboard.h"
 
 #include <cstdint>
 #include <cstring>

@@ -2,7 +2,7 @@
 // GetPixel reads back, and what GDI paints, Pixel() reads; fonts are checked against
 // the meaning CreateFont gives a height.
 
-#include "platform/win32/dib_raster.h"
+#include "platform/win32/win32_raster.h"
 
 #include <gtest/gtest.h>
 

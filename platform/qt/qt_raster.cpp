@@ -1,4 +1,4 @@
-#include "platform/qt/qimage_raster.h"
+#include "platform/qt/qt_raster.h"
 
 #include <QFontMetrics>
 #include <QList>
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/peers.h"
+#include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_font.h"
 
 namespace platform::qt {
@@ -100,11 +101,3 @@ QImage ToQImage(const Raster& raster) {
 }
 
 }  // namespace platform::qt
-
-namespace platform::peer {
-
-std::unique_ptr<Raster> NewRaster(int width, int height) {
-  return std::make_unique<qt::QImageRaster>(width, height);
-}
-
-}  // namespace platform::peer

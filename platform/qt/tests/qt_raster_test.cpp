@@ -1,4 +1,4 @@
-#include "platform/qt/qimage_raster.h"
+#include "platform/qt/qt_raster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,39 @@
+// The Qt 6 Widgets backend: every peer of the platform layer is made here.
+// Optional services it implements (peers.h):
+//   accessible names  AccessibleControl, on every control (qt_controls.h, qt_image.h)
+//   tooltip and context menu of the chart  DesktopImage, on the image (qt_image.h)
+//   clipboard and save dialog  DesktopForm, on the form (qt_clipboard.cpp, qt_save_dialog.cpp)
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/peers.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_image.h"
+#include "platform/qt/qt_raster.h"
+
+namespace platform::peer {
+
+std::unique_ptr<Application> NewApplication() { return std::make_unique<qt::QtApplication>(); }
+
+std::unique_ptr<Form> NewForm(const std::string& /*class_name*/, std::function<void()> on_close) {
+  return std::make_unique<qt::QtForm>(std::move(on_close));
+}
+
+std::unique_ptr<Label> NewLabel(Form& parent) { return std::make_unique<qt::QtLabel>(parent); }
+
+std::unique_ptr<Edit> NewEdit(Form& parent) { return std::make_unique<qt::QtEdit>(parent); }
+
+std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) {
+  return std::make_unique<qt::QtButton>(parent, std::move(on_click));
+}
+
+std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<qt::QtImage>(parent); }
+
+std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_unique<qt::QImageRaster>(width, height); }
+
+}  // namespace platform::peer

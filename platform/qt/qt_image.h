@@ -1,0 +1,59 @@
+#pragma once
+// The image control peer in Qt: a widget that paints a QImageRaster one bitmap pixel to
+// one screen pixel, with the chart's tooltip and context menu (the desktop services of
+// the image).
+
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/peers.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_raster.h"
+
+namespace platform::qt {
+
+class ImageWidget final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetPicture(const QImage* picture) {
+    picture_ = picture;
+    update();
+  }
+
+  std::function<std::string(int x, int y)> tool_tip_source;
+  std::vector<peer::MenuEntry> menu_entries;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  const QImage* picture_ = nullptr;
+};
+
+class QtImage final : public QtControl<peer::Image, ImageWidget>, public peer::DesktopImage {
+ public:
+  using QtControl::QtControl;
+  void SetPicture(const Raster* picture) override {
+    const auto* raster = dynamic_cast<const QImageRaster*>(picture);
+    Typed().SetPicture(raster != nullptr ? &raster->Image() : nullptr);
+  }
+  void Invalidate() override { Typed().update(); }
+  void SetToolTipSource(std::function<std::string(int x, int y)> source) override {
+    Typed().tool_tip_source = std::move(source);
+  }
+  void SetContextMenu(std::vector<peer::MenuEntry> entries) override {
+    Typed().menu_entries = std::move(entries);
+    // The context-menu key and the right click reach the widget only if it asks for them.
+    Typed().setContextMenuPolicy(Typed().menu_entries.empty() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+  }
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,33 @@
+// The form's save dialog service: the platform's own file dialog.
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QString>
+
+#include "platform/qt/qt_form.h"
+
+namespace platform::qt {
+
+std::optional<std::string> QtForm::AskSaveFileName(const peer::SaveFileRequest& request) {
+  // The folder last saved to in this session, at first the user's pictures.
+  static QString last_folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!QDir(last_folder).exists()) last_folder = QDir::homePath();
+
+  QFileDialog dialog(widget_.get(), QString::fromStdString(request.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QString extension = QString::fromStdString(request.extension);
+  dialog.setNameFilter(QString::fromStdString(request.filter_name) + " (*." + extension + ")");
+  dialog.setDefaultSuffix(extension);
+  dialog.setDirectory(last_folder);
+  dialog.selectFile(QString::fromStdString(request.file_name));
+  // Replacing an existing file is confirmed by the dialog itself (QFileDialog's default).
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().front();
+  last_folder = QFileInfo(path).absolutePath();
+  return path.toStdString();
+}
+
+}  // namespace platform::qt
