@@ -2,6 +2,9 @@
 # Sourced, not run. watch_over DIR: should this shell end without its own clean-up (a
 # SIGKILL), the processes named by watch_pid are ended and DIR is removed all the same, by
 # a detached watcher (when-gone.sh). Sets $watcher: the shell's own clean-up kills it first.
+# shellcheck source=scripts/lib/process-start.sh
+source "$(dirname "${BASH_SOURCE[0]}")/process-start.sh"
+
 watch_over() {
   touch "$1/pids"
   setsid "$(dirname "${BASH_SOURCE[0]}")/when-gone.sh" $$ "$(dirname "${BASH_SOURCE[0]}")/end-listed.sh" "$1" \
@@ -13,6 +16,6 @@ watch_over() {
 # that gets its number).
 watch_pid() {
   local start
-  start=$(sed 's/^.*) //' "/proc/$2/stat" 2>/dev/null | cut -d' ' -f20)
+  start=$(started_at "$2")
   [[ -z $start ]] || echo "$2 $start" >>"$1/pids"
 }

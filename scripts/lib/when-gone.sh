@@ -8,9 +8,8 @@ set -uo pipefail
 pid=$1
 shift
 
-# The process's start time (field 22 of its stat): a later process with the same number
-# is another one. Fields are counted after the command name, which may hold spaces.
-started_at() { sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f20; }
+# shellcheck source=scripts/lib/process-start.sh
+source "$(dirname "$0")/process-start.sh"
 # The state letter; Z is a process that has ended and waits for its parent to collect it.
 state_of() { sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 
