@@ -5,10 +5,14 @@
 
 #include "platform/application.h"
 #include "platform/error_text.h"
+#include "rtl/fpu.h"
 
 namespace platform {
 
 void DispatchEvent(const std::function<void()>& handler) noexcept {
+  // A library loaded since the last event (the save dialog's shell extensions) may have
+  // changed the floating-point unit; the program's arithmetic needs its own state back.
+  rtl::InitFloatingPointUnit();
   if (Application != nullptr) {
     Application->HandleEvent(handler);
     return;

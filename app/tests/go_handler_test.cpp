@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +17,11 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/testing/test_driver.h"
+#include "rtl/fpu.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
 #include "test_support/row_name.h"
+#include "test_support/same_bits.h"
 
 namespace {
 
@@ -238,6 +241,62 @@ TEST_F(GoHandlerTest, NMinusOneDrawsTheAxisAndLabelsOnly) {
   const int y0 = rtl::Round(PictureHeight() * 0.9L);
   EXPECT_EQ(Picture().Pixel(PictureWidth() / 2, y0), canvas::clBlack);
   for (int x = 0; x < PictureWidth(); x += 7) EXPECT_NE(Picture().Pixel(x, y0 - 10), kBarGrey);
+}
+
+// A listener of the window that keeps a copy of each table GO drew from, with the
+// control word the arithmetic ran under.
+class TTableRecorder : public platform::TComponent, public TChartListener {
+ public:
+  explicit TTableRecorder(TForm1& form) : TComponent(&form) {}
+  void ChartCleared() override {}
+  void ChartDrawn(std::int32_t, rtl::extended, const binomial::ProbabilityTable& table) override {
+    values.assign(table.begin(), table.end());
+    control_word = rtl::FloatingPointControlWord();
+  }
+  std::vector<rtl::extended> values;
+  std::uint16_t control_word = 0;
+};
+
+// What a library loaded into the process may leave behind: double precision, rounding
+// toward zero, traps for invalid operations, division by zero and overflow unmasked; on
+// the SSE unit rounding up, subnormals flushed, overflow unmasked.
+void LeaveAForeignFloatingPointState() {
+  std::uint16_t x87 = 0x0E72;
+  asm volatile("fldcw %0" : : "m"(x87));
+#if defined(__SSE__)
+  std::uint32_t sse = 0xDBC0;
+  asm volatile("ldmxcsr %0" : : "m"(sse));
+#endif
+}
+
+TEST_F(GoHandlerTest, AForeignFloatingPointStateBeforeTheClickChangesNoBitAndTrapsNothing) {
+  auto* recorder = new TTableRecorder(*Form1);
+  struct Row {
+    const char* n;
+    const char* p;
+    std::int32_t N;
+    rtl::extended p_value;
+  };
+  // The largest table; one whose last entries are subnormal; one where double precision
+  // would change most entries' last bits.
+  for (const Row& row : {Row{"16378", "0.5", 16378, 0.5L}, Row{"2000", "0.3", 2000, 0.3L}, Row{"37", "0.17", 37, 0.17L}}) {
+    SCOPED_TRACE(row.n);
+    LeaveAForeignFloatingPointState();
+    Go(row.n, row.p);
+    rtl::InitFloatingPointUnit();
+    EXPECT_EQ(recorder->control_word, rtl::kControlWord);
+    const binomial::ProbabilityTable expected = binomial::BinomialTable(row.N, row.p_value);
+    ASSERT_EQ(recorder->values.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      ASSERT_TRUE(SameBits(recorder->values[k], expected[k])) << "k = " << k;
+    }
+    EXPECT_TRUE(SamePixels(Picture(), Expected(row.N, row.p_value)->Pixels()));
+  }
+  // An overflow is the program's error, not a trap that ends the process.
+  LeaveAForeignFloatingPointState();
+  Go("16379", "0.5");
+  rtl::InitFloatingPointUnit();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"浮動小数点数のオーバーフロー."});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "binomial/tests/reference_table.h"
 #include "binomial/tests/expectations.h"
 #include "test_support/row_name.h"
+#include "test_support/same_bits.h"
 
 namespace {
 
@@ -36,9 +36,6 @@ binomial::ProbabilityTable TableOf(std::initializer_list<long double> values) {
   for (const long double value : values) table[k++] = value;
   return table;
 }
-
-// The 64-bit significand, exponent and sign; the padding of the 16-byte slot is not compared.
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // The error a fill ended with, as its type and message; empty when it ran to the end.
 std::string OutcomeOf(const Call& fill) {
