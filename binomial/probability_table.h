@@ -1,6 +1,7 @@
 #pragma once
 // The probability table: N + 1 extended values in one zero-filled block, entry k the
-// probability of k successes. Move-only; the block is released with the table.
+// probability of k successes. Move-only; the block is released with the table, and a
+// block of a table of a size GO can draw is kept for the next table.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,11 +43,16 @@ class ProbabilityTable {
   const rtl::extended* end() const noexcept { return data() + size_; }
 
  private:
+  // Gives the block back for the next table (binomial/spare_block.h).
   struct FreeBlock {
+    FreeBlock() noexcept : capacity_bytes(0) {}
+    explicit FreeBlock(std::size_t capacity) noexcept : capacity_bytes(capacity) {}
     void operator()(rtl::extended* block) const noexcept;
+    std::size_t capacity_bytes;
   };
 
-  ProbabilityTable(rtl::extended* entries, std::size_t size) noexcept : entries_(entries), size_(size) {}
+  ProbabilityTable(rtl::extended* entries, std::size_t size, std::size_t capacity_bytes) noexcept
+      : entries_(entries, FreeBlock{capacity_bytes}), size_(size) {}
   friend ProbabilityTable AllocateProbabilityTable(std::int32_t N);
 
   std::unique_ptr<rtl::extended[], FreeBlock> entries_;
@@ -57,7 +63,9 @@ class ProbabilityTable {
 // so the largest N wraps to a negative count. A negative count, or one whose size at
 // 10 bytes an extended does not fit 32 bits, raises the range error; a block the
 // memory manager cannot give raises the out-of-memory error. N = -1 gives an empty table.
-// Pages of the block that no entry is written to are never touched.
+// The block is the last table's where that one was small enough to keep and is large
+// enough; otherwise it is fresh, and of a fresh block the pages that no entry is written
+// to are never touched.
 ProbabilityTable AllocateProbabilityTable(std::int32_t N);
 
 }  // namespace binomial

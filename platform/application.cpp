@@ -53,7 +53,10 @@ void TApplication::HandleEvent(const std::function<void()>& handler) noexcept {
 
 void TApplication::ShowException(const std::exception& error) {
   Initialize();
-  peer_->ShowErrorBox(title_, WithFullStop(MessageOf(error)));
+  // Owned by the program's window, not by whichever window is active: another program's
+  // window may be, and the form must not take clicks while its error is unanswered.
+  peer::Form* owner = main_form_ != nullptr && main_form_->Visible() ? &main_form_->Peer() : nullptr;
+  peer_->ShowErrorBox(owner, title_, WithFullStop(MessageOf(error)));
 }
 
 }  // namespace platform

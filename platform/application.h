@@ -55,7 +55,8 @@ class TApplication : public TComponent {
 
   // Runs an event handler; an error that escapes it is shown by ShowException.
   void HandleEvent(const std::function<void()>& handler) noexcept;
-  // The error dialog: the error's message with its full stop, captioned with Title().
+  // The error dialog: the error's message with its full stop, captioned with Title(),
+  // owned by the main form while it is on the screen.
   void ShowException(const std::exception& error);
 
  private:

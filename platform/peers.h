@@ -44,6 +44,8 @@ struct Extent {
   bool operator==(const Extent&) const = default;
 };
 
+class Form;
+
 class Application {
  public:
   virtual ~Application() = default;
@@ -53,9 +55,9 @@ class Application {
   virtual void Run() = 0;
   // Ends the loop of Run(); the application calls it only while Run() dispatches.
   virtual void Quit() = 0;
-  // Modal box with the stop icon and one OK button, owned by the active window;
-  // returns when the user has closed it.
-  virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+  // Modal box with the stop icon and one OK button, owned by owner, which cannot be
+  // used while the box is up (null: a box of its own); returns when the user has closed it.
+  virtual void ShowErrorBox(Form* owner, const std::string& title, const std::string& text) = 0;
 };
 
 // A child control; bounds are relative to the client area of its form.

@@ -61,6 +61,40 @@ TEST(AllocateProbabilityTable, EntriesStartAtPositiveZero) {
   }
 }
 
+// One GO's table after another: the block of the last table comes back, as zero as a
+// fresh one, after a table drawn and after a table an error ended half way.
+TEST(AllocateProbabilityTable, TheNextTableReusesTheLastBlockWithEveryEntryZero) {
+  struct Row {
+    const char* name;
+    std::int32_t N;  // of the table before
+    std::int32_t next_N;
+  };
+  const Row rows[] = {
+      {"largest table drawn, then the same", 16378, 16378},
+      {"largest table drawn, then a small one", 16378, 5},
+      // The coefficient overflows near the middle: the entries before it are written.
+      {"overflow half way, then the same size", 16379, 16379},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const void* last_block = nullptr;
+    {
+      binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(row.N);
+      last_block = table.data();
+      try {
+        binomial::FillBinomialTable(table, 0.5L);
+      } catch (const rtl::EOverflow&) {
+      }
+      ASSERT_NE(table[table.size() / 4], 0.0L);
+    }
+    const binomial::ProbabilityTable next = binomial::AllocateProbabilityTable(row.next_N);
+    EXPECT_EQ(static_cast<const void*>(next.data()), last_block);
+    std::size_t nonzero = 0;
+    for (const long double entry : next) nonzero += entry != 0.0L || std::signbit(entry) ? 1u : 0u;
+    EXPECT_EQ(nonzero, 0u);
+  }
+}
+
 TEST(AllocateProbabilityTable, LargestCountWithin32BitSizeIsNotARangeError) {
   // 429,496,729 entries of 10 bytes are 4,294,967,290 bytes: within 32 bits. The block
   // may still be more than the memory manager gives.

@@ -43,7 +43,7 @@ class MemoryApplication final : public peer::Application {
     ++TheWorld().quit_calls;
     TheWorld().quit_requested = true;
   }
-  void ShowErrorBox(const std::string& title, const std::string& text) override;
+  void ShowErrorBox(peer::Form* owner, const std::string& title, const std::string& text) override;
 };
 
 class MemoryForm final : public peer::Form, public peer::DesktopForm {
@@ -136,8 +136,8 @@ void MemoryApplication::Run() {
   world.quit_requested = false;
 }
 
-void MemoryApplication::ShowErrorBox(const std::string& title, const std::string& text) {
-  TheWorld().error_boxes.push_back({title, text, active_form != nullptr ? active_form->Caption() : ""});
+void MemoryApplication::ShowErrorBox(peer::Form* owner, const std::string& title, const std::string& text) {
+  TheWorld().error_boxes.push_back({title, text, owner != nullptr ? owner->Caption() : ""});
 }
 
 peer::WinControl* focused = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/qt/desktop_identity.h"
 #include "platform/qt/qapplication_startup.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/widget_peer.h"
 
 namespace platform::qt {
 
@@ -25,8 +26,9 @@ void QtApplication::Run() { QApplication::exec(); }
 
 void QtApplication::Quit() { QCoreApplication::exit(0); }
 
-void QtApplication::ShowErrorBox(const std::string& title, const std::string& text) {
-  const QPointer<QWidget> owner = QApplication::activeWindow();
+void QtApplication::ShowErrorBox(peer::Form* owner_form, const std::string& title, const std::string& text) {
+  const QPointer<QWidget> owner = owner_form != nullptr ? dynamic_cast<WidgetPeer&>(*owner_form).Widget() : nullptr;
+  // Application-modal: no window of the program takes input until the box is closed.
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                   owner);
   // Messages quote what the user typed: never read them as markup.

@@ -15,7 +15,7 @@ class QtApplication final : public peer::Application {
   std::string ExecutablePath() const override;
   void Run() override;
   void Quit() override;
-  void ShowErrorBox(const std::string& title, const std::string& text) override;
+  void ShowErrorBox(peer::Form* owner, const std::string& title, const std::string& text) override;
 
  private:
   std::unique_ptr<QApplication> owned_;

@@ -95,6 +95,35 @@ TEST_F(EventDispatchTest, ErrorDialogIsCaptionedWithTheTitleInForce) {
   EXPECT_EQ(World().error_boxes[0].text, "浮動小数点数のオーバーフロー.");
 }
 
+TEST_F(EventDispatchTest, TheErrorBoxIsOwnedByTheMainFormWhileItIsOnTheScreen) {
+  form_->SetCaption("Main");
+  TForm* other = nullptr;
+  application_.CreateForm(other);
+  other->SetCaption("Other");
+  failing_->OnClick = [](TObject*) { rtl::RaiseRangeError(); };
+  struct Row {
+    const char* name;
+    std::function<void()> before;
+    std::string owner;
+  };
+  const Row rows[] = {
+      // No window of its own to own the box yet: a box on its own.
+      {"main form not shown yet", [] {}, ""},
+      {"main form active", [&] { form_->Show(); }, "Main"},
+      // Another window was activated since: the box still belongs to the form.
+      {"another window active", [&] { other->Show(); }, "Main"},
+      {"main form closed", [&] { form_->Peer().Close(); }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    World().error_boxes.clear();
+    row.before();
+    ClickByUser(*failing_);
+    ASSERT_EQ(World().error_boxes.size(), 1u);
+    EXPECT_EQ(World().error_boxes[0].owner_caption, row.owner);
+  }
+}
+
 // The window system closes the main form while ending the loop fails: the error stops
 // at the boundary and is shown, and the window system's call returns normally.
 TEST_F(EventDispatchTest, AnErrorOnTheClosePathIsShownAndDoesNotReachTheWindowSystem) {

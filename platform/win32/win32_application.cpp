@@ -66,8 +66,10 @@ class Win32Application final : public peer::Application {
 
   void Quit() override { PostQuitMessage(0); }
 
-  void ShowErrorBox(const std::string& title, const std::string& text) override {
-    MessageBoxW(GetActiveWindow(), win32::Utf16(text).c_str(), win32::Utf16(title).c_str(), MB_OK | MB_ICONSTOP);
+  void ShowErrorBox(peer::Form* owner, const std::string& title, const std::string& text) override {
+    // The owner is disabled while the box is up, and active again after it.
+    const HWND owner_window = owner != nullptr ? dynamic_cast<Win32Form&>(*owner).Handle() : nullptr;
+    MessageBoxW(owner_window, win32::Utf16(text).c_str(), win32::Utf16(title).c_str(), MB_OK | MB_ICONSTOP);
   }
 
  private:

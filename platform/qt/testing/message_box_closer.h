@@ -21,6 +21,7 @@ struct ShownMessageBox {
   Qt::TextFormat text_format;
   QPointer<QWidget> parent;
   bool modal;
+  Qt::WindowModality modality;
 };
 
 class MessageBoxCloser {
@@ -38,7 +39,7 @@ class MessageBoxCloser {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     shown_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat(),
-                      box->parentWidget(), box->isModal()});
+                      box->parentWidget(), box->isModal(), box->windowModality()});
     QTest::keyClick(box, Qt::Key_Return);
   }
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/std_controls.h"
@@ -76,6 +77,24 @@ TEST_F(QtApplicationTest, AnErrorInAClickHandlerIsShownAndTheLoopGoesOn) {
     EXPECT_TRUE(box.modal);
     EXPECT_EQ(box.parent, FormWidget());
   }
+}
+
+TEST_F(QtApplicationTest, TheErrorBoxBelongsToTheFormAndBlocksItWhileAnotherWindowIsActive) {
+  form_->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(FormWidget()));
+  QWidget other;
+  other.setWindowTitle("another window");
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+  MessageBoxCloser closer;
+  application_.ShowException(std::runtime_error("stop"));
+
+  ASSERT_EQ(closer.Shown().size(), 1u);
+  EXPECT_EQ(closer.Shown()[0].parent, FormWidget());
+  // No window of the program takes input until the box is answered.
+  EXPECT_EQ(closer.Shown()[0].modality, Qt::ApplicationModal);
 }
 
 TEST_F(QtApplicationTest, TheWindowsCloseCommandHidesTheFormAndEndsTheLoop) {

@@ -1,8 +1,8 @@
 // The Windows backend through the system's own eyes: where the window is, what the
-// dialog manager does with the keys, which button is the default, where the focus goes
-// after an error box, how a form closes, what the image control paints, and the
-// floating-point control word inside a window procedure. Real windows: under Wine this
-// needs an X display.
+// dialog manager does with the keys, which button is the default, which window owns an
+// error box and where the focus goes after it, how a form closes, what the image control
+// paints, and the floating-point control word inside a window procedure. Real windows:
+// under Wine this needs an X display.
 
 #include <gtest/gtest.h>
 
@@ -236,6 +236,53 @@ TEST_F(Win32BackendTest, TheErrorBoxShowsTitleAndTextAndTheFocusComesBack) {
   EXPECT_EQ(driver_->Dialogs(), expected);
   driver_->ProcessEvents();
   EXPECT_EQ(GetFocus(), HandleOf(*form_->p_edit));
+}
+
+// The owner of the next error box as it comes up, and whether the owner then takes input.
+struct BoxOwnerWatch {
+  HWND owner = nullptr;
+  bool owner_enabled = true;
+  int boxes = 0;
+};
+BoxOwnerWatch* box_owner_watch = nullptr;
+
+LRESULT CALLBACK WatchBoxOwner(int code, WPARAM wparam, LPARAM lparam) noexcept {
+  const auto window = reinterpret_cast<HWND>(wparam);
+  wchar_t class_name[16] = {};
+  if (code == HCBT_ACTIVATE && box_owner_watch != nullptr && GetClassNameW(window, class_name, 16) > 0 &&
+      std::wstring(class_name) == L"#32770") {
+    box_owner_watch->owner = GetWindow(window, GW_OWNER);
+    box_owner_watch->owner_enabled = IsWindowEnabled(box_owner_watch->owner) != FALSE;
+    ++box_owner_watch->boxes;
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST_F(Win32BackendTest, TheErrorBoxIsOwnedByTheFormAndDisablesItWhileAnotherWindowIsActive) {
+  driver_->ShowForm(*form_);
+  // Another window has been activated since, as another program's would be.
+  const HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 400, 200,
+                                     100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetActiveWindow(other);
+  driver_->ProcessEvents();
+  ASSERT_EQ(GetActiveWindow(), other);
+
+  BoxOwnerWatch watch;
+  box_owner_watch = &watch;
+  // After the driver's hook, so called before it: the box is seen before it is answered.
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, &WatchBoxOwner, nullptr, GetCurrentThreadId());
+  application_.ShowException(rtl::Exception("範囲チェックエラー"));
+  UnhookWindowsHookEx(hook);
+  box_owner_watch = nullptr;
+
+  EXPECT_EQ(watch.boxes, 1);
+  EXPECT_EQ(watch.owner, Window());
+  EXPECT_FALSE(watch.owner_enabled);
+  // Answered: the form takes input again; the other window was never the box's.
+  EXPECT_TRUE(IsWindowEnabled(Window()));
+  EXPECT_TRUE(IsWindowEnabled(other));
+  DestroyWindow(other);
 }
 
 TEST_F(Win32BackendTest, ClickHandlersRunWithTheProgramsControlWordBeforeAndAfterAnErrorBox) {
