@@ -11,6 +11,7 @@
 #include "rtl/file_output.h"
 #include "rtl/float_to_text.h"
 #include "rtl/int_to_str.h"
+#include "rtl/text_to_number.h"
 
 using namespace platform;
 
@@ -74,7 +75,7 @@ std::string TChartExtras::ToolTipAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height() || y >= chart_->height) return "";
   const auto slots = chart::SlotsUnder(x, chart_->width, chart_->N);
   if (!slots) return "";
-  return chart::ValueTipText(*slots, chart_->probabilities);
+  return chart::ValueTipText(*slots, chart_->probabilities, rtl::DefaultFormatSettings().DecimalSeparator);
 }
 
 void TChartExtras::CopyCommand() {

@@ -1,5 +1,5 @@
 #pragma once
-// The text that tells the exact values under the pointer on a drawn chart.
+// The text that tells the values under the pointer on a drawn chart.
 
 #include <span>
 #include <string>
@@ -9,10 +9,23 @@
 
 namespace chart {
 
-// For one k: "k = 2\nP(X = 2) = 0.3125". For several (slots narrower than a pixel):
-// "k = 100…103\nmax P = 0.0398…", the largest of their probabilities. Probabilities are
-// written as the shortest text that reads back to the table's value. probabilities
-// holds entry k at index k and covers the range.
-std::string ValueTipText(const SlotRange& slots, std::span<const rtl::extended> probabilities);
+// For one k: "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125". For several
+// (slots narrower than a pixel): "k = 100…103\nmax P = 0.0398…", the largest of their
+// probabilities, then P(X ≤ 103) and P(X ≥ 100), the tails beyond either end with the
+// range. probabilities is the whole table, entry k at index k, k = 0..N.
+// Numbers are written by ProbabilityText with decimal_separator.
+std::string ValueTipText(const SlotRange& slots, std::span<const rtl::extended> probabilities,
+                         const std::string& decimal_separator);
+
+// A probability as a reader expects it: the shortest text of the value rounded once to
+// binary64 (0.3125, where the extended value is 0.31249999999999999995), with
+// decimal_separator. Below binary64's normal range, where the rounding would lose digits
+// or make a positive probability 0, the shortest text of the extended value.
+std::string ProbabilityText(rtl::extended value, const std::string& decimal_separator);
+
+// P(X ≤ k) and P(X ≥ k), each summed in extended from the far end of the tail it names,
+// the smallest entries first, so that a tail far below 1 keeps its digits.
+rtl::extended LowerTail(std::span<const rtl::extended> probabilities, int k);
+rtl::extended UpperTail(std::span<const rtl::extended> probabilities, int k);
 
 }  // namespace chart

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -175,11 +176,32 @@ bool ReadsBack(const std::string& text, extended value) {
   }
 }
 
+std::string SpecialText(bool negative, bool nan) {
+  if (nan) return "NAN";
+  return negative ? "-INF" : "INF";
+}
+
 }  // namespace
 
+std::string DoubleToShortestText(double value) {
+  if (!std::isfinite(value)) return SpecialText(std::signbit(value), std::isnan(value));
+  const bool negative = std::signbit(value);
+  if (value == 0) return negative ? "-0" : "0";
+  // The shortest digits that read back, of two the nearer: "3.125e-01".
+  char buffer[32];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = text.find('e');
+  Decimal decimal;
+  for (const char c : text.substr(0, e))
+    if (c != '.') decimal.digits.push_back(c);
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), decimal.exponent);
+  return Format(negative, decimal);
+}
+
 std::string FloatToShortestText(extended value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (!std::isfinite(value)) return SpecialText(value < 0, std::isnan(value));
   const bool negative = std::signbit(value);
   if (value == 0) return negative ? "-0" : "0";
 

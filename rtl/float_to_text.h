@@ -15,4 +15,8 @@ namespace rtl {
 // NaNs, which no text reads back to, are "INF", "-INF" and "NAN".
 std::string FloatToShortestText(extended value);
 
+// The same for a binary64 value: the fewest significant digits that read back to value as
+// a binary64, laid out by the same rules ("0.3125", "1e-6", "1.7976931348623157e308").
+std::string DoubleToShortestText(double value);
+
 }  // namespace rtl

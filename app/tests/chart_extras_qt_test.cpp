@@ -32,7 +32,6 @@
 
 #include "app/chart_extras.h"
 #include "app/main_form.h"
-#include "binomial/binomial.h"
 #include "platform/application.h"
 #include "platform/qt/qt_raster.h"
 #include "platform/qt/testing/widget_access.h"
@@ -203,11 +202,10 @@ TEST_F(ChartExtrasQtTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   const QImage bitmap_before = Picture();
   const QImage screen_before = ImageWidget()->grab().toImage();
 
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
   const QString tip = ToolTipAt(SlotCentre(2, 5), 100);
-  const QString lead = "k = 2\nP(X = 2) = ";
-  ASSERT_TRUE(tip.startsWith(lead)) << tip.toStdString();
-  EXPECT_EQ(rtl::StrToFloat(tip.mid(lead.size()).toStdString(), rtl::FormatSettings{"."}), table[2]);
+  // Every line as the toolkit shows it; the values are checked on their own in the
+  // in-memory backend's test.
+  EXPECT_EQ(tip, "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125");
   // While it shows, and after, the picture is what GO drew.
   EXPECT_EQ(Picture(), bitmap_before);
   EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
 #include "test_support/row_name.h"
+#include "test_support/same_bits.h"
 
 namespace {
 
@@ -37,8 +39,6 @@ using platform::memory::TheWorld;
 using rtl::extended;
 
 DesktopRecord& Desktop() { return TheWorld().desktop; }
-
-bool SameBits(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
 std::vector<platform::TColor> PixelsOf(const platform::Raster& raster) {
   std::vector<platform::TColor> pixels;
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelCaption,
                                            CaptionCase{"Blanks", "  p  ", "p"}, CaptionCase{"Nothing", " = ", ""}),
                          test_support::RowName);
 
-TEST_F(ChartExtrasTest, ToolTipTellsKAndItsProbabilityAsTheTableHoldsIt) {
+TEST_F(ChartExtrasTest, ToolTipTellsKItsProbabilityAndBothTailsAsBinary64ReadsThem) {
   // Nothing before the first chart.
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
   Go("5", "0.5");
@@ -121,12 +121,24 @@ TEST_F(ChartExtrasTest, ToolTipTellsKAndItsProbabilityAsTheTableHoldsIt) {
   for (int k = 0; k <= 5; ++k) {
     SCOPED_TRACE(k);
     const std::string tip = ToolTip(SlotCentre(k, 5), 100);
-    const std::string lead = "k = " + std::to_string(k) + "\nP(X = " + std::to_string(k) + ") = ";
-    ASSERT_EQ(tip.substr(0, lead.size()), lead);
-    // The value reads back to the table's entry, bit for bit.
-    EXPECT_TRUE(SameBits(rtl::StrToFloat(tip.substr(lead.size()), rtl::FormatSettings{"."}), table[static_cast<std::size_t>(k)]))
+    int shown_k[4] = {};
+    char value[3][64] = {};
+    ASSERT_EQ(std::sscanf(tip.c_str(), "k = %d\nP(X = %d) = %63s\nP(X ≤ %d) = %63s\nP(X ≥ %d) = %63s", &shown_k[0],
+                          &shown_k[1], value[0], &shown_k[2], value[1], &shown_k[3], value[2]),
+              7)
         << tip;
+    for (const int shown : shown_k) EXPECT_EQ(shown, k);
+    extended below = 0;
+    extended above = 0;
+    for (int j = 0; j <= 5; ++j) (j <= k ? below : above) += table[static_cast<std::size_t>(j)];
+    above += table[static_cast<std::size_t>(k)];
+    // Each value reads back to the table's value (or sum) rounded to binary64.
+    EXPECT_EQ(std::strtod(value[0], nullptr), static_cast<double>(table[static_cast<std::size_t>(k)])) << tip;
+    EXPECT_EQ(std::strtod(value[1], nullptr), static_cast<double>(below)) << tip;
+    EXPECT_EQ(std::strtod(value[2], nullptr), static_cast<double>(above)) << tip;
   }
+  // B(5, 0.5) in the digits of every textbook.
+  EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125");
   // Outside the axis's span, and below the picture, nothing.
   const int width = Form1->Image1->Width();
   EXPECT_EQ(ToolTip(rtl::Round(width * 0.05L) - 1, 100), "");
@@ -144,12 +156,14 @@ TEST_F(ChartExtrasTest, ToolTipForSlotsNarrowerThanAPixelNamesTheRangeAndTheLarg
   int last = 0;
   char value[64] = {};
   ASSERT_EQ(std::sscanf(tip.c_str(), "k = %d…%d\nmax P = %63s", &first, &last, value), 3) << tip;
+  EXPECT_NE(tip.find("\nP(X ≤ " + std::to_string(last) + ") = "), std::string::npos) << tip;
+  EXPECT_NE(tip.find("\nP(X ≥ " + std::to_string(first) + ") = "), std::string::npos) << tip;
   EXPECT_LT(first, last);
   EXPECT_LE(first, 8189);
   EXPECT_GE(last, 8189);
   extended largest = 0;
   for (int k = first; k <= last; ++k) largest = std::max(largest, table[static_cast<std::size_t>(k)]);
-  EXPECT_TRUE(SameBits(rtl::StrToFloat(value, rtl::FormatSettings{"."}), largest)) << tip;
+  EXPECT_EQ(std::strtod(value, nullptr), static_cast<double>(largest)) << tip;
 }
 
 TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChart) {

@@ -18,7 +18,6 @@
 #include "app/chart_extras.h"
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
-#include "binomial/binomial.h"
 #include "platform/application.h"
 #include "platform/peers.h"
 #include "platform/testing/test_driver.h"
@@ -427,16 +426,11 @@ TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   Go("5", "0.5");
   const Pixels before = Picture();
 
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
-  for (int k : {2, 5}) {
-    SCOPED_TRACE(k);
-    const std::string tip = ToolTipAt(SlotCentre(k, 5), 100);
-    // Two lines; a tooltip breaks lines at "\r\n".
-    const std::string lead = "k = " + std::to_string(k) + "\r\nP(X = " + std::to_string(k) + ") = ";
-    ASSERT_EQ(tip.substr(0, lead.size()), lead);
-    const extended value = rtl::StrToFloat(tip.substr(lead.size()), rtl::FormatSettings{"."});
-    EXPECT_EQ(std::memcmp(&value, &table[static_cast<std::size_t>(k)], 10), 0) << tip;
-  }
+  // A tooltip breaks lines at "\r\n". The values are checked on their own in the
+  // in-memory backend's test.
+  EXPECT_EQ(ToolTipAt(SlotCentre(2, 5), 100), "k = 2\r\nP(X = 2) = 0.3125\r\nP(X ≤ 2) = 0.5\r\nP(X ≥ 2) = 0.8125");
+  EXPECT_EQ(ToolTipAt(SlotCentre(5, 5), 100),
+            "k = 5\r\nP(X = 5) = 0.03125\r\nP(X ≤ 5) = 1\r\nP(X ≥ 5) = 0.03125");
   // Left of the axis there is nothing to tell.
   EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05L) - 1, 100), "");
   driver_->ProcessEvents();

@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "binomial/binomial.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -18,31 +22,96 @@ const std::vector<extended> kFiveHalves = {1 / 32.0L, 5 / 32.0L, 10 / 32.0L, 10 
 struct TipCase {
   const char* name;
   chart::SlotRange slots;
+  const char* separator;
   const char* expected;
 };
 
 class ValueTip : public ::testing::TestWithParam<TipCase> {};
 
-TEST_P(ValueTip, NamesTheSlotsAndTheirProbability) {
+TEST_P(ValueTip, NamesTheSlotsTheirProbabilityAndBothTails) {
   const TipCase& c = GetParam();
-  EXPECT_EQ(chart::ValueTipText(c.slots, kFiveHalves), c.expected);
+  EXPECT_EQ(chart::ValueTipText(c.slots, kFiveHalves, c.separator), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueTip,
-    ::testing::Values(TipCase{"OneSlot", {2, 2}, "k = 2\nP(X = 2) = 0.3125"},
-                      TipCase{"FirstSlot", {0, 0}, "k = 0\nP(X = 0) = 0.03125"},
-                      TipCase{"SeveralSlotsTheLargest", {0, 2}, "k = 0…2\nmax P = 0.3125"},
-                      TipCase{"LargestNotFirst", {4, 5}, "k = 4…5\nmax P = 0.15625"}),
+    ::testing::Values(
+        TipCase{"OneSlot", {2, 2}, ".", "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"},
+        TipCase{"FirstSlot", {0, 0}, ".", "k = 0\nP(X = 0) = 0.03125\nP(X ≤ 0) = 0.03125\nP(X ≥ 0) = 1"},
+        TipCase{"LastSlot", {5, 5}, ".", "k = 5\nP(X = 5) = 0.03125\nP(X ≤ 5) = 1\nP(X ≥ 5) = 0.03125"},
+        TipCase{"UsersSeparator", {2, 2}, ",", "k = 2\nP(X = 2) = 0,3125\nP(X ≤ 2) = 0,5\nP(X ≥ 2) = 0,8125"},
+        // The range's lines as before; the tails from the range's ends outward, each
+        // holding the whole range.
+        TipCase{"SeveralSlotsTheLargest", {0, 2}, ".", "k = 0…2\nmax P = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 0) = 1"},
+        TipCase{"LargestNotFirst", {4, 5}, ".", "k = 4…5\nmax P = 0.15625\nP(X ≤ 5) = 1\nP(X ≥ 4) = 0.1875"}),
     test_support::RowName);
 
-TEST(ValueTipDigits, ProbabilitiesThatAreNotExactDecimalsKeepEveryDigitTheyNeed) {
-  // 1/3 in extended needs twenty digits to read back; a tenth needs one.
-  const std::vector<extended> table = {1.0L / 3.0L, 0.1L};
-  EXPECT_EQ(chart::ValueTipText({1, 1}, table), "k = 1\nP(X = 1) = 0.1");
-  const std::string third = chart::ValueTipText({0, 0}, table);
-  EXPECT_THAT(third, ::testing::StartsWith("k = 0\nP(X = 0) = 0.3333333333"));
-  EXPECT_GE(third.size(), std::string("k = 0\nP(X = 0) = 0.").size() + 19);
+struct TextCase {
+  const char* name;
+  extended value;
+  const char* separator;
+  const char* expected;
+};
+
+class ProbabilityText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ProbabilityText, IsTheShortestBinary64TextWhereBinary64HoldsTheValue) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(chart::ProbabilityText(c.value, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProbabilityText,
+    ::testing::Values(
+        // P(X = 2) of B(5, 0.5) as the table has it, 2^-66 below 5/16.
+        TextCase{"TableValueOfFiveSixteenths", 0.3125L - 0x1p-66L, ".", "0.3125"},
+        TextCase{"DecimalComma", 0.3125L - 0x1p-66L, ",", "0,3125"},
+        TextCase{"ATenth", 0.1L, ".", "0.1"}, TextCase{"SmallWithExponent", 1.5e-6L, ",", "1,5e-6"},
+        TextCase{"Zero", 0.0L, ".", "0"}, TextCase{"One", 1.0L, ".", "1"},
+        TextCase{"SmallestNormalBinary64", 0x1p-1022L, ".", "2.2250738585072014e-308"},
+        // Below binary64's normal range the extended value's own digits, never a 0
+        // (2^-1030: the shortest of 19 digits that reads back, by exact arithmetic).
+        TextCase{"BelowBinary64Normals", 0x1p-1030L, ".", "8.691694759793755403e-311"},
+        TextCase{"FarBelowBinary64", 1e-4000L, ",", "1e-4000"}),
+    test_support::RowName);
+
+// The sums over the tables the program computes, against sums of the exact probabilities
+// written by make_tail_sums.py (rational arithmetic). The table's own entries carry a
+// relative error of up to some 1e-15 at the largest N (each power's exponent b ln a, near
+// 11,000 there, rounded to 64 bits); a sum taken from the wrong end loses all of a tail
+// below 1e-19.
+struct TailRow {
+  std::int32_t N;
+  extended p;
+  int k;
+  extended lower;
+  extended upper;
+};
+const TailRow kTailRows[] = {
+#include "chart/tests/tail_sums.inc"
+};
+
+double RelativeError(extended value, extended exact) {
+  return static_cast<double>(std::fabs(value - exact) / exact);
+}
+
+TEST(TailSums, AgreeWithTheExactSumsFromTheTailThatEachNames) {
+  for (const TailRow& row : kTailRows) {
+    SCOPED_TRACE("N = " + std::to_string(row.N) + ", k = " + std::to_string(row.k));
+    const binomial::ProbabilityTable table = binomial::BinomialTable(row.N, row.p);
+    const std::span<const extended> entries(table.data(), table.size());
+    EXPECT_LT(RelativeError(chart::LowerTail(entries, row.k), row.lower), 4e-15);
+    EXPECT_LT(RelativeError(chart::UpperTail(entries, row.k), row.upper), 4e-15);
+  }
+}
+
+TEST(TailSums, ATailFarBelowTheLastPlaceOfOneKeepsItsDigits) {
+  // B(1000, 0.5): P(X ≤ 10) is some 2.5e-278, where a unit in the last place of 1 is
+  // 1.1e-19: a sum that went through 1 would leave nothing of it.
+  const binomial::ProbabilityTable table = binomial::BinomialTable(1000, 0.5L);
+  const std::span<const extended> entries(table.data(), table.size());
+  EXPECT_EQ(chart::ProbabilityText(chart::LowerTail(entries, 10), ".").substr(0, 6), "2.4833");
+  EXPECT_EQ(chart::ProbabilityText(chart::UpperTail(entries, 990), ".").substr(0, 6), "2.4833");
 }
 
 }  // namespace

@@ -92,6 +92,37 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"SmallestSubnormal", std::numeric_limits<extended>::denorm_min(), "4e-4951"}),
     test_support::RowName);
 
+struct DoubleTextCase {
+  const char* name;
+  double value;
+  const char* expected;
+};
+
+class DoubleToShortestText : public ::testing::TestWithParam<DoubleTextCase> {};
+
+TEST_P(DoubleToShortestText, WritesTheShortestBinary64TextInTheSameForm) {
+  const DoubleTextCase& c = GetParam();
+  EXPECT_EQ(rtl::DoubleToShortestText(c.value), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DoubleToShortestText,
+    ::testing::Values(
+        DoubleTextCase{"FiveSixteenths", 0.3125, "0.3125"}, DoubleTextCase{"Tenth", 0.1, "0.1"},
+        // 1/3 as a binary64 needs sixteen digits, not the extended's twenty.
+        DoubleTextCase{"Third", 1.0 / 3.0, "0.3333333333333333"},
+        DoubleTextCase{"Negative", -2.5, "-2.5"}, DoubleTextCase{"IntegerWithZeros", 1200.0, "1200"},
+        DoubleTextCase{"LargestPlain", 999999999999999.0, "999999999999999"},
+        DoubleTextCase{"PowerOfTenFifteenHasAnExponent", 1e15, "1e15"},
+        DoubleTextCase{"SmallestPlain", 1e-5, "0.00001"}, DoubleTextCase{"BelowItAnExponent", 1.5e-6, "1.5e-6"},
+        DoubleTextCase{"SeveralDigitsWithAnExponent", 1.2345e-300, "1.2345e-300"},
+        DoubleTextCase{"Largest", std::numeric_limits<double>::max(), "1.7976931348623157e308"},
+        DoubleTextCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "5e-324"},
+        DoubleTextCase{"Zero", 0.0, "0"}, DoubleTextCase{"NegativeZero", -0.0, "-0"},
+        DoubleTextCase{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
+        DoubleTextCase{"NaN", std::numeric_limits<double>::quiet_NaN(), "NAN"}),
+    test_support::RowName);
+
 TEST(FloatToShortestTextReadBack, NeedsTwentyOrMoreDigitsForAThird) {
   const extended third = 1.0L / 3.0L;
   const std::string text = rtl::FloatToShortestText(third);
