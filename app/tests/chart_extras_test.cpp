@@ -121,21 +121,30 @@ TEST_F(ChartExtrasTest, ToolTipTellsKItsProbabilityAndBothTailsAsBinary64ReadsTh
   for (int k = 0; k <= 5; ++k) {
     SCOPED_TRACE(k);
     const std::string tip = ToolTip(SlotCentre(k, 5), 100);
-    int shown_k[4] = {};
-    char value[3][64] = {};
-    ASSERT_EQ(std::sscanf(tip.c_str(), "k = %d\nP(X = %d) = %63s\nP(X ≤ %d) = %63s\nP(X ≥ %d) = %63s", &shown_k[0],
-                          &shown_k[1], value[0], &shown_k[2], value[1], &shown_k[3], value[2]),
-              7)
-        << tip;
-    for (const int shown : shown_k) EXPECT_EQ(shown, k);
+    // Each line "name = value", split at its last " = ".
+    std::vector<std::string> names;
+    std::vector<std::string> value;
+    for (std::size_t start = 0; start <= tip.size();) {
+      const std::size_t end = std::min(tip.find('\n', start), tip.size());
+      const std::string line = tip.substr(start, end - start);
+      const std::size_t equals = line.rfind(" = ");
+      ASSERT_NE(equals, std::string::npos) << tip;
+      names.push_back(line.substr(0, equals));
+      value.push_back(line.substr(equals + 3));
+      start = end + 1;
+    }
+    const std::string K = std::to_string(k);
+    ASSERT_EQ(names, (std::vector<std::string>{"k", "P(X = " + K + ")", "P(X ≤ " + K + ")", "P(X ≥ " + K + ")"}));
+    EXPECT_EQ(value[0], K);
+    value.erase(value.begin());
     extended below = 0;
     extended above = 0;
     for (int j = 0; j <= 5; ++j) (j <= k ? below : above) += table[static_cast<std::size_t>(j)];
     above += table[static_cast<std::size_t>(k)];
     // Each value reads back to the table's value (or sum) rounded to binary64.
-    EXPECT_EQ(std::strtod(value[0], nullptr), static_cast<double>(table[static_cast<std::size_t>(k)])) << tip;
-    EXPECT_EQ(std::strtod(value[1], nullptr), static_cast<double>(below)) << tip;
-    EXPECT_EQ(std::strtod(value[2], nullptr), static_cast<double>(above)) << tip;
+    EXPECT_EQ(std::strtod(value[0].c_str(), nullptr), static_cast<double>(table[static_cast<std::size_t>(k)])) << tip;
+    EXPECT_EQ(std::strtod(value[1].c_str(), nullptr), static_cast<double>(below)) << tip;
+    EXPECT_EQ(std::strtod(value[2].c_str(), nullptr), static_cast<double>(above)) << tip;
   }
   // B(5, 0.5) in the digits of every textbook.
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125");
