@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QString>
 #include <QTimer>
 
@@ -33,8 +34,14 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
   if (on_resize) on_resize();
 }
 
+void FormWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (on_show) on_show();
+}
+
 QtForm::QtForm(std::function<void()> on_close) : widget_(std::make_unique<FormWidget>(std::move(on_close))) {
   widget_->setAutoFillBackground(true);
+  widget_->on_show = [this] { WatchScreen(); };
 }
 
 QtForm::~QtForm() = default;
@@ -122,6 +129,34 @@ void QtForm::SetCopyCommand(std::function<void()> command) {
   copy_shortcut_ = new QShortcut(QKeySequence::Copy, widget_.get());
   copy_shortcut_->setContext(Qt::WindowShortcut);
   QObject::connect(copy_shortcut_, &QShortcut::activated, copy_shortcut_, std::move(command));
+}
+
+void QtForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) {
+  on_resolution_changed_ = std::move(handler);
+}
+
+void QtForm::WatchScreen() {
+  QWindow* window = widget_->windowHandle();
+  if (window == nullptr || window == watched_window_) return;
+  watched_window_ = window;
+  QObject::connect(window, &QWindow::screenChanged, widget_.get(), [this](QScreen* screen) {
+    FollowScreen(screen);
+    ReportResolution();
+  });
+  FollowScreen(window->screen());
+}
+
+void QtForm::FollowScreen(QScreen* screen) {
+  QObject::disconnect(screen_resolution_connection_);
+  if (screen == nullptr) return;
+  screen_resolution_connection_ =
+      QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, widget_.get(), [this] { ReportResolution(); });
+}
+
+void QtForm::ReportResolution() {
+  const QScreen* screen = widget_->screen();
+  // Font heights scale with the vertical resolution, as at start (qt_screen.cpp).
+  if (screen != nullptr && on_resolution_changed_) on_resolution_changed_(qRound(screen->logicalDotsPerInchY()));
 }
 
 }  // namespace platform::qt
