@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -65,7 +66,15 @@ void QtForm::SetColor(TColor color) {
   widget_->setPalette(palette);
 }
 
-void QtForm::SetFont(const FontSpec& font) { widget_->setFont(ToQFont(font)); }
+void QtForm::SetFont(const FontSpec& font) {
+  const QFont window_font = ToQFont(font);
+  widget_->setFont(window_font);
+  // The controls take it too, each told: once the window has gone onto another screen,
+  // Qt holds the font a child had inherited as the child's own and passes no new one on.
+  for (QWidget* control : widget_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isWindow()) control->setFont(window_font);
+  }
+}
 
 int QtForm::TextHeight() const {
   const QFontMetrics metrics(widget_->font());
@@ -139,10 +148,14 @@ void QtForm::WatchScreen() {
   QWindow* window = widget_->windowHandle();
   if (window == nullptr || window == watched_window_) return;
   watched_window_ = window;
-  QObject::connect(window, &QWindow::screenChanged, widget_.get(), [this](QScreen* screen) {
-    FollowScreen(screen);
-    ReportResolution();
-  });
+  // Queued: the layout follows once Qt has moved the widgets onto the new screen.
+  QObject::connect(
+      window, &QWindow::screenChanged, widget_.get(),
+      [this](QScreen* screen) {
+        FollowScreen(screen);
+        ReportResolution();
+      },
+      Qt::QueuedConnection);
   FollowScreen(window->screen());
 }
 
