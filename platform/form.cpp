@@ -13,9 +13,8 @@ namespace platform {
 TForm::TForm(TComponent* owner, const std::string& class_name)
     : TComponent(owner), peer_(peer::NewForm(class_name, [this] { DispatchEvent([this] { Closed(); }); })) {
   peer_->SetColor(color_);
-  peer_->SetOnResolutionChanged([this](int pixels_per_inch) {
-    DispatchEvent([this, pixels_per_inch] { ChangeResolution(pixels_per_inch); });
-  });
+  peer_->SetOnResolutionChanged(
+      [this](int pixels_per_inch) { DispatchEvent([this, pixels_per_inch] { ChangeResolution(pixels_per_inch); }); });
 }
 
 TForm::~TForm() {
@@ -63,7 +62,8 @@ void TForm::ChangeResolution(int pixels_per_inch) {
   // font resizes the labels that size themselves to their caption.
   std::vector<std::pair<TControl*, bool>> controls;
   for (TComponent* component : Components()) {
-    if (auto* control = dynamic_cast<TControl*>(component)) controls.emplace_back(control, control->KeepsScaledBounds());
+    if (auto* control = dynamic_cast<TControl*>(component))
+      controls.emplace_back(control, control->KeepsScaledBounds());
   }
   const peer::Extent client = peer_->ClientSize();
   const bool client_kept = client_layout_.Unchanged(client);

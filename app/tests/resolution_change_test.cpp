@@ -6,32 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
 #include "platform/memory/memory_backend.h"
+#include "platform/tests/control_bounds.h"
 
 namespace {
 
-struct Bounds {
-  int left, top, width, height;
-  bool operator==(const Bounds&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Bounds& bounds) {
-  return out << "{" << bounds.left << ", " << bounds.top << ", " << bounds.width << ", " << bounds.height << "}";
-}
-
-Bounds BoundsOf(const platform::TControl& control) {
-  return {control.Left(), control.Top(), control.Width(), control.Height()};
-}
+using platform::testing::Bounds;
+using platform::testing::BoundsOf;
 
 // NLabel, NEdit, PLabel, PEdit, GO, Exit, the image.
 std::vector<Bounds> Layout() {
-  return {BoundsOf(*Form1->NLabel), BoundsOf(*Form1->NEdit),    BoundsOf(*Form1->PLabel), BoundsOf(*Form1->PEdit),
+  return {BoundsOf(*Form1->NLabel),   BoundsOf(*Form1->NEdit),      BoundsOf(*Form1->PLabel), BoundsOf(*Form1->PEdit),
           BoundsOf(*Form1->GOButton), BoundsOf(*Form1->ExitButton), BoundsOf(*Form1->Image1)};
 }
 
@@ -46,8 +36,8 @@ TEST_F(ResolutionChangeAfterGoTest, KeepsTheLayoutOfGoRescaledAndTheChartsBitmap
   ASSERT_TRUE(driver_->Dialogs().empty());
   // The row of GO: "N = " 4 x 9 wide, the N box, a gap as wide, "p = ", the p box, a gap
   // twice as wide, GO; Exit at the right edge; the chart below the buttons.
-  const std::vector<Bounds> after_go{{0, 0, 36, 19},     {36, 0, 57, 27},   {150, 0, 36, 19}, {186, 0, 65, 27},
-                                     {381, 0, 75, 25},   {1845, 0, 75, 25}, {0, 25, 1920, 1055}};
+  const std::vector<Bounds> after_go{{0, 0, 36, 19},   {36, 0, 57, 27},   {150, 0, 36, 19},   {186, 0, 65, 27},
+                                     {381, 0, 75, 25}, {1845, 0, 75, 25}, {0, 25, 1920, 1055}};
   ASSERT_EQ(Layout(), after_go);
 
   ChangeResolutionByUser(144);
@@ -56,7 +46,7 @@ TEST_F(ResolutionChangeAfterGoTest, KeepsTheLayoutOfGoRescaledAndTheChartsBitmap
   // 150 -> 228.9, 186 -> 283.9, 65 -> 99.2, 381 -> 581.5, 75 -> 114.5 (114.47),
   // 25 -> 38.2, 1845 -> 2816.1, 1920 -> 2930.5 (2930.53), 1055 -> 1610.3; the labels
   // take the size of their caption in the new font, 4 x 14 by 29.
-  const std::vector<Bounds> at_144{{0, 0, 56, 29},     {55, 0, 87, 41},    {229, 0, 56, 29}, {284, 0, 99, 41},
+  const std::vector<Bounds> at_144{{0, 0, 56, 29},    {55, 0, 87, 41},    {229, 0, 56, 29},   {284, 0, 99, 41},
                                    {582, 0, 114, 38}, {2816, 0, 114, 38}, {0, 38, 2931, 1610}};
   EXPECT_EQ(Layout(), at_144);
   // The maximised window keeps the screen's size; the chart stays one bitmap pixel to

@@ -5,8 +5,8 @@
 #include <QMetaObject>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/control_bounds.h"
 #include "platform/tests/designed_forms.h"
 #include "platform/tests/memory_fixture.h"
 #include "test_support/row_name.h"
@@ -19,18 +20,8 @@ namespace {
 
 using platform::testing::PGothicForm;
 
-struct Bounds {
-  int left, top, width, height;
-  bool operator==(const Bounds&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Bounds& bounds) {
-  return out << "{" << bounds.left << ", " << bounds.top << ", " << bounds.width << ", " << bounds.height << "}";
-}
-
-Bounds BoundsOf(const platform::TControl& control) {
-  return {control.Left(), control.Top(), control.Width(), control.Height()};
-}
+using platform::testing::Bounds;
+using platform::testing::BoundsOf;
 
 struct ResolutionCase {
   std::string name;
@@ -72,8 +63,16 @@ TEST_P(ResolutionChange, LaysTheFormOutAgain) {
   EXPECT_EQ(form->Top(), 0);
 }
 
-// Where the program put the picture: along the top edge, the width of a wide window.
+// What the program does to the form before the resolution changes: places the picture
+// along the top edge, the width of a wide window (at 96 dpi, or at 144 where the form
+// was created); sizes the window; maximises it.
 void MovePicture(PGothicForm& form) { form.Picture->SetBounds(0, 25, 1000, 500); }
+void MovePictureAt144(PGothicForm& form) { form.Picture->SetBounds(0, 38, 1920, 1042); }
+void SizeClient(PGothicForm& form) {
+  form.SetClientWidth(800);
+  form.SetClientHeight(600);
+}
+void Maximise(PGothicForm& form) { form.SetWindowState(platform::wsMaximized); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResolutionChange,
@@ -88,41 +87,63 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"From96To120", 96, nullptr, {120}, -24, {121, 202, 133, 133}, {30, 20, 48, 24}, 525, 332},
         // Created at 144 and scaled there: back at 96 everything is as designed.
         ResolutionCase{"From144BackTo96", 144, nullptr, {96}, -19, {96, 160, 105, 105}, {24, 16, 36, 19}, 416, 263},
-        ResolutionCase{"From96To144AndBack", 96, nullptr, {144, 96}, -19, {96, 160, 105, 105}, {24, 16, 36, 19},
-                       416, 263},
+        ResolutionCase{
+            "From96To144AndBack", 96, nullptr, {144, 96}, -19, {96, 160, 105, 105}, {24, 16, 36, 19}, 416, 263},
         // From 120's values (121, 202, 133) a step of 29 / 24 would give 146, 244, 161:
         // each layout comes from the design, 96 x 29 / 19 = 146.5.
-        ResolutionCase{"From96Over120To144", 96, nullptr, {120, 144}, -29, {147, 244, 160, 160}, {37, 24, 56, 29},
-                       635, 401},
+        ResolutionCase{
+            "From96Over120To144", 96, nullptr, {120, 144}, -29, {147, 244, 160, 160}, {37, 24, 56, 29}, 635, 401},
         // The same resolution again changes nothing, not even what the program set.
-        ResolutionCase{"SameResolutionAgain", 96, MovePicture, {96}, -19, {0, 25, 1000, 500}, {24, 16, 36, 19}, 416,
-                       263},
+        ResolutionCase{
+            "SameResolutionAgain", 96, MovePicture, {96}, -19, {0, 25, 1000, 500}, {24, 16, 36, 19}, 416, 263},
         // The picture the program placed keeps its place, rescaled: 25 x 29 / 19 = 38.2,
         // 1000 x 29 / 19 = 1526.3, 500 x 29 / 19 = 763.2; the label is laid out from its design.
-        ResolutionCase{"MovedByTheProgramThenTo144", 96, MovePicture, {144}, -29, {0, 38, 1526, 763},
-                       {37, 24, 56, 29}, 635, 401},
+        ResolutionCase{
+            "MovedByTheProgramThenTo144", 96, MovePicture, {144}, -29, {0, 38, 1526, 763}, {37, 24, 56, 29}, 635, 401},
         // Back at 96 the picture is where the program put it, not where it was designed.
-        ResolutionCase{"MovedByTheProgramTo144AndBack", 96, MovePicture, {144, 96}, -19, {0, 25, 1000, 500},
-                       {24, 16, 36, 19}, 416, 263},
+        ResolutionCase{"MovedByTheProgramTo144AndBack",
+                       96,
+                       MovePicture,
+                       {144, 96},
+                       -19,
+                       {0, 25, 1000, 500},
+                       {24, 16, 36, 19},
+                       416,
+                       263},
         // Placed by the program at 144: 38 x 19 / 29 = 24.9, 1920 x 19 / 29 = 1257.9,
         // 1042 x 19 / 29 = 682.7; and at 144 again exactly what the program set.
-        ResolutionCase{"MovedByTheProgramAt144To96", 144,
-                       [](PGothicForm& form) { form.Picture->SetBounds(0, 38, 1920, 1042); }, {96}, -19,
-                       {0, 25, 1258, 683}, {24, 16, 36, 19}, 416, 263},
-        ResolutionCase{"MovedByTheProgramAt144To96AndBack", 144,
-                       [](PGothicForm& form) { form.Picture->SetBounds(0, 38, 1920, 1042); }, {96, 144}, -29,
-                       {0, 38, 1920, 1042}, {37, 24, 56, 29}, 635, 401},
+        ResolutionCase{"MovedByTheProgramAt144To96",
+                       144,
+                       MovePictureAt144,
+                       {96},
+                       -19,
+                       {0, 25, 1258, 683},
+                       {24, 16, 36, 19},
+                       416,
+                       263},
+        ResolutionCase{"MovedByTheProgramAt144To96AndBack",
+                       144,
+                       MovePictureAt144,
+                       {96, 144},
+                       -29,
+                       {0, 38, 1920, 1042},
+                       {37, 24, 56, 29},
+                       635,
+                       401},
         // A client size the program set is rescaled from that size: 800 x 29 / 19 = 1221.1,
         // 600 x 29 / 19 = 915.8.
-        ResolutionCase{"ClientSizedByTheProgramThenTo144", 96,
-                       [](PGothicForm& form) {
-                         form.SetClientWidth(800);
-                         form.SetClientHeight(600);
-                       },
-                       {144}, -29, {147, 244, 160, 160}, {37, 24, 56, 29}, 1221, 916},
+        ResolutionCase{"ClientSizedByTheProgramThenTo144",
+                       96,
+                       SizeClient,
+                       {144},
+                       -29,
+                       {147, 244, 160, 160},
+                       {37, 24, 56, 29},
+                       1221,
+                       916},
         // A maximised window keeps the size the window system gives it (the whole screen).
-        ResolutionCase{"MaximisedThenTo144", 96, [](PGothicForm& form) { form.SetWindowState(platform::wsMaximized); },
-                       {144}, -29, {147, 244, 160, 160}, {37, 24, 56, 29}, 1920, 1080}),
+        ResolutionCase{
+            "MaximisedThenTo144", 96, Maximise, {144}, -29, {147, 244, 160, 160}, {37, 24, 56, 29}, 1920, 1080}),
     test_support::RowName);
 
 using ResolutionChangeTest = platform::testing::MemoryApplicationTest;

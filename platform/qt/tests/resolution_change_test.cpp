@@ -65,7 +65,8 @@ TEST_P(ScreenChange, LaysTheFormOutForTheNewScreenAndBackAsDesigned) {
   GoTo(*form, 1, 144);
   // -19 x 144 / 96 = -28.5: halves go away from zero. Every control has the form's font.
   EXPECT_EQ(form->Font().height, -29);
-  for (const QWidget* widget : {WidgetOf(*form), WidgetOf(*form->Label), WidgetOf(*form->Picture)}) {
+  for (const QWidget* widget :
+       {WidgetOf(*form), WidgetOf(*form->Label), WidgetOf(*form->Edit), WidgetOf(*form->Button)}) {
     EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), 29) << widget->metaObject()->className();
   }
   const QFontMetrics metrics(WidgetOf(*form)->font());
@@ -86,14 +87,17 @@ TEST_P(ScreenChange, LaysTheFormOutForTheNewScreenAndBackAsDesigned) {
   EXPECT_EQ(form->Label->Top(), 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScreenChange,
-    ::testing::Values(
-        // The window is put on the screen, as a program or the window system does.
-        ScreenChangeCase{"SetScreen", [](QWidget& window, QScreen& screen) { window.windowHandle()->setScreen(&screen); }},
-        // The window is moved onto the screen's area, as the user drags it there.
-        ScreenChangeCase{"MovedOntoIt",
-                         [](QWidget& window, QScreen& screen) { window.move(screen.geometry().topLeft() + QPoint(50, 40)); }}),
-    test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenChange,
+                         ::testing::Values(
+                             // The window is put on the screen, as a program or the window system does.
+                             ScreenChangeCase{
+                                 "SetScreen",
+                                 [](QWidget& window, QScreen& screen) { window.windowHandle()->setScreen(&screen); }},
+                             // The window is moved onto the screen's area, as the user drags it there.
+                             ScreenChangeCase{"MovedOntoIt",
+                                              [](QWidget& window, QScreen& screen) {
+                                                window.move(screen.geometry().topLeft() + QPoint(50, 40));
+                                              }}),
+                         test_support::RowName);
 
 }  // namespace

@@ -12,47 +12,20 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/std_controls.h"
+#include "platform/tests/designed_forms.h"
+#include "platform/win32/testing/screen_font.h"
 #include "platform/win32/window_peer.h"
 #include "test_support/row_name.h"
 
 namespace {
 
-// Designed at 96 dpi in a font 19 pixels high.
-class DesignedForm : public platform::TForm {
- public:
-  explicit DesignedForm(platform::TComponent* owner) : TForm(owner, "TResolutionForm") {
-    SetLeft(192);
-    SetTop(107);
-    SetClientWidth(416);
-    SetClientHeight(263);
-    SetFont({"ＭＳ Ｐゴシック", -19});
-    label = new platform::TLabel(this);
-    label->SetBounds(24, 16, 34, 19);
-    label->SetCaption("N = ");
-    edit = new platform::TEdit(this);
-    edit->SetBounds(64, 16, 57, 27);
-    button = new platform::TButton(this);
-    button->SetBounds(96, 128, 75, 25);
-    button->SetCaption("GO");
-    image = new platform::TImage(this);
-    image->SetBounds(96, 160, 105, 105);
-  }
-
-  platform::TLabel* label = nullptr;
-  platform::TEdit* edit = nullptr;
-  platform::TButton* button = nullptr;
-  platform::TImage* image = nullptr;
-};
+using platform::testing::PGothicForm;
+using platform::win32::testing::MeasureWindowFont;
 
 HWND HandleOf(const platform::TControl& control) {
   return dynamic_cast<platform::win32::WindowPeer&>(control.Peer()).Handle();
 }
-HWND HandleOf(const platform::TForm& form) {
-  return dynamic_cast<platform::win32::WindowPeer&>(form.Peer()).Handle();
-}
+HWND HandleOf(const platform::TForm& form) { return dynamic_cast<platform::win32::WindowPeer&>(form.Peer()).Handle(); }
 
 // A rectangle by its edges, comparable and printable (RECT is neither).
 struct Edges {
@@ -76,29 +49,6 @@ Edges WindowRectOf(HWND window) {
   RECT frame{};
   GetWindowRect(window, &frame);
   return EdgesOf(frame);
-}
-
-// What a font of the form's face and this character height measures on the screen,
-// made here with the system's own calls.
-struct FontMeasures {
-  int text_height;  // tmHeight
-  int caption_width;  // of "N = "
-};
-
-FontMeasures Measure(int character_height) {
-  const HFONT font = CreateFontW(character_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                 L"ＭＳ Ｐゴシック");
-  const HDC screen = GetDC(nullptr);
-  const HGDIOBJ previous = SelectObject(screen, font);
-  SIZE extent{};
-  GetTextExtentPoint32W(screen, L"N = ", 4, &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(screen, &metrics);
-  SelectObject(screen, previous);
-  ReleaseDC(nullptr, screen);
-  DeleteObject(font);
-  return {metrics.tmHeight, extent.cx};
 }
 
 // The character height of the font a control has (WM_GETFONT).
@@ -132,7 +82,7 @@ class DpiChange : public ::testing::TestWithParam<DpiCase> {
   }
 
   platform::TApplication application_;
-  DesignedForm* form_ = nullptr;
+  PGothicForm* form_ = nullptr;
 };
 
 TEST_P(DpiChange, LaysTheFormOutAgainAndTakesTheSuggestedRectangle) {
@@ -142,20 +92,20 @@ TEST_P(DpiChange, LaysTheFormOutAgainAndTakesTheSuggestedRectangle) {
 
   EXPECT_EQ(form_->PixelsPerInch(), row.pixels_per_inch);
   for (const platform::TControl* control :
-       std::initializer_list<const platform::TControl*>{form_->label, form_->edit, form_->button}) {
+       std::initializer_list<const platform::TControl*>{form_->Label, form_->Edit, form_->Button}) {
     EXPECT_EQ(CharacterHeightOf(HandleOf(*control)), row.font_height);
   }
-  const FontMeasures font = Measure(row.font_height);
-  const FontMeasures designed = Measure(-19);
+  const auto font = MeasureWindowFont(row.font_height);
+  const auto designed = MeasureWindowFont(-19);
   // The designed font was 19 pixels tall by definition, whatever face stands in for it here.
   const auto scaled = [&](int value) { return static_cast<int>(std::lround(value * font.text_height / 19.0)); };
   const auto scaled_rect = [&](int left, int top, int width, int height) {
     return Edges{scaled(left), scaled(top), scaled(left) + scaled(width), scaled(top) + scaled(height)};
   };
-  EXPECT_EQ(BoundsOf(HandleOf(*form_->edit)), scaled_rect(64, 16, 57, 27));
-  EXPECT_EQ(BoundsOf(HandleOf(*form_->button)), scaled_rect(96, 128, 75, 25));
-  EXPECT_EQ(BoundsOf(HandleOf(*form_->image)), scaled_rect(96, 160, 105, 105));
-  EXPECT_EQ(BoundsOf(HandleOf(*form_->label)),
+  EXPECT_EQ(BoundsOf(HandleOf(*form_->Edit)), scaled_rect(64, 16, 57, 27));
+  EXPECT_EQ(BoundsOf(HandleOf(*form_->Button)), scaled_rect(96, 128, 75, 25));
+  EXPECT_EQ(BoundsOf(HandleOf(*form_->Picture)), scaled_rect(96, 160, 105, 105));
+  EXPECT_EQ(BoundsOf(HandleOf(*form_->Label)),
             (Edges{scaled(24), scaled(16), scaled(24) + font.caption_width, scaled(16) + font.text_height}));
   EXPECT_EQ(WindowRectOf(HandleOf(*form_)), EdgesOf(row.suggested));
 
@@ -163,11 +113,10 @@ TEST_P(DpiChange, LaysTheFormOutAgainAndTakesTheSuggestedRectangle) {
   const RECT back{192, 107, 192 + 500, 107 + 400};
   SendDpiChanged(96, back);
   EXPECT_EQ(form_->PixelsPerInch(), 96);
-  EXPECT_EQ(CharacterHeightOf(HandleOf(*form_->edit)), -19);
-  EXPECT_EQ(BoundsOf(HandleOf(*form_->edit)), (Edges{64, 16, 64 + 57, 16 + 27}));
-  EXPECT_EQ(BoundsOf(HandleOf(*form_->image)), (Edges{96, 160, 96 + 105, 160 + 105}));
-  EXPECT_EQ(BoundsOf(HandleOf(*form_->label)),
-            (Edges{24, 16, 24 + designed.caption_width, 16 + designed.text_height}));
+  EXPECT_EQ(CharacterHeightOf(HandleOf(*form_->Edit)), -19);
+  EXPECT_EQ(BoundsOf(HandleOf(*form_->Edit)), (Edges{64, 16, 64 + 57, 16 + 27}));
+  EXPECT_EQ(BoundsOf(HandleOf(*form_->Picture)), (Edges{96, 160, 96 + 105, 160 + 105}));
+  EXPECT_EQ(BoundsOf(HandleOf(*form_->Label)), (Edges{24, 16, 24 + designed.caption_width, 16 + designed.text_height}));
   EXPECT_EQ(WindowRectOf(HandleOf(*form_)), EdgesOf(back));
 }
 
