@@ -148,11 +148,12 @@ void QtForm::WatchScreen() {
   QWindow* window = widget_->windowHandle();
   if (window == nullptr || window == watched_window_) return;
   watched_window_ = window;
-  // Queued: the layout follows once Qt has moved the widgets onto the new screen.
+  // Queued: the layout follows once Qt has moved the widgets onto the new screen. The
+  // screen is asked for then: the one the signal named may have gone in between.
   QObject::connect(
       window, &QWindow::screenChanged, widget_.get(),
-      [this](QScreen* screen) {
-        FollowScreen(screen);
+      [this] {
+        FollowScreen(widget_->screen());
         ReportResolution();
       },
       Qt::QueuedConnection);
