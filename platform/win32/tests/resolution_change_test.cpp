@@ -59,6 +59,18 @@ int CharacterHeightOf(HWND control) {
   return description.lfHeight;
 }
 
+// The text height (tmHeight) of the font a control has, on the screen.
+int TextHeightOf(HWND control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  return metrics.tmHeight;
+}
+
 struct DpiCase {
   std::string name;
   int pixels_per_inch;
@@ -91,11 +103,12 @@ TEST_P(DpiChange, LaysTheFormOutAgainAndTakesTheSuggestedRectangle) {
   SendDpiChanged(row.pixels_per_inch, row.suggested);
 
   EXPECT_EQ(form_->PixelsPerInch(), row.pixels_per_inch);
+  const auto font = MeasureWindowFont(row.font_height);
   for (const platform::TControl* control :
        std::initializer_list<const platform::TControl*>{form_->Label, form_->Edit, form_->Button}) {
     EXPECT_EQ(CharacterHeightOf(HandleOf(*control)), row.font_height);
+    EXPECT_EQ(TextHeightOf(HandleOf(*control)), font.text_height);
   }
-  const auto font = MeasureWindowFont(row.font_height);
   const auto designed = MeasureWindowFont(-19);
   // The designed font was 19 pixels tall by definition, whatever face stands in for it here.
   const auto scaled = [&](int value) { return static_cast<int>(std::lround(value * font.text_height / 19.0)); };
