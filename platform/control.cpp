@@ -20,9 +20,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Peer().SetBounds({left, top, width, height});
 }
 
-void TControl::ChangeScale(const ScaleRatio& ratio) {
-  const peer::Bounds bounds = Peer().GetBounds();
-  SetBounds(ratio.Apply(bounds.left), ratio.Apply(bounds.top), ratio.Apply(bounds.width), ratio.Apply(bounds.height));
+bool TControl::KeepsScaledBounds() const { return layout_.Unchanged(Peer().GetBounds()); }
+
+void TControl::Rescale(bool kept_scaled_bounds, const ScaleRatio& previous_ratio, const ScaleRatio& ratio) {
+  SetScaledBounds(layout_.At(kept_scaled_bounds, Peer().GetBounds(), previous_ratio, ratio));
+  layout_.Remember(Peer().GetBounds());
+}
+
+void TControl::SetScaledBounds(const peer::Bounds& bounds) {
+  SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 void TControl::Update() { Peer().Update(); }

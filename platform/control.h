@@ -36,12 +36,21 @@ class TControl : public TComponent {
   // The form's font has changed; controls that size themselves to it adjust.
   virtual void ParentFontChanged() {}
 
-  // Multiplies left, top, width and height by ratio; the form does this to every control
-  // when it rescales its design for the screen.
-  virtual void ChangeScale(const ScaleRatio& ratio);
+  // The form rescales its controls whenever its scale ratio changes (form.h), asking
+  // each first whether it still has the bounds the last scaling gave it (never scaled:
+  // not). Such a control is laid out again from its design; one the program has placed
+  // since keeps the program's place and size, rescaled from its bounds at
+  // previous_ratio (design_scaling.h, ScaledValue).
+  bool KeepsScaledBounds() const;
+  void Rescale(bool kept_scaled_bounds, const ScaleRatio& previous_ratio, const ScaleRatio& ratio);
+
+ protected:
+  // Places the control at its bounds for a new scale.
+  virtual void SetScaledBounds(const peer::Bounds& bounds);
 
  private:
   TForm* parent_;
+  ScaledValue<peer::Bounds> layout_;
 };
 
 class TWinControl : public TControl {

@@ -25,4 +25,16 @@ ScaleRatio PositionScale(int designed_text_height, int scaled_text_height, int p
   return {scaled_text_height, designed_text_height};
 }
 
+ScaleRatio Rescaling(const ScaleRatio& from, const ScaleRatio& to) {
+  return {to.multiplier * from.divisor, to.divisor * from.multiplier};
+}
+
+peer::Bounds Scaled(const peer::Bounds& bounds, const ScaleRatio& ratio) {
+  return {ratio.Apply(bounds.left), ratio.Apply(bounds.top), ratio.Apply(bounds.width), ratio.Apply(bounds.height)};
+}
+
+peer::Extent Scaled(const peer::Extent& extent, const ScaleRatio& ratio) {
+  return {ratio.Apply(extent.width), ratio.Apply(extent.height)};
+}
+
 }  // namespace platform

@@ -3,9 +3,14 @@
 // another resolution the form is rescaled as it is created: its font by the ratio of
 // the resolutions, then the positions and sizes of its controls and its client area by
 // the ratio of the text height the scaled font really has to the text height the
-// designed font had. The arithmetic lives here, free of any window system.
+// designed font had. When the window's resolution changes later, the same rule gives
+// the new layout, from the design again rather than from the values of the last one.
+// The arithmetic lives here, free of any window system.
+
+#include <optional>
 
 #include "platform/canvas_types.h"
+#include "platform/peers.h"
 
 namespace platform {
 
@@ -36,5 +41,41 @@ int DesignedTextHeight(const FontSpec& designed_font);
 // designed one; for a form in the default font, whose text height at design is not
 // known, the ratio of the resolutions.
 ScaleRatio PositionScale(int designed_text_height, int scaled_text_height, int pixels_per_inch);
+
+// The ratio that takes a value laid out at ratio from to its value at ratio to, in one
+// step: to / from.
+ScaleRatio Rescaling(const ScaleRatio& from, const ScaleRatio& to);
+
+// Every field through ratio.
+peer::Bounds Scaled(const peer::Bounds& bounds, const ScaleRatio& ratio);
+peer::Extent Scaled(const peer::Extent& extent, const ScaleRatio& ratio);
+
+// A value of the layout (a control's bounds, a form's client size) across changes of
+// scale. It is always computed from a reference, a value and the ratio it was laid out
+// for, in one step, so that changes back and forth give exactly the values they started
+// from. The reference is the design until the program sets the value itself; from then
+// on it is what the program set, so a change of scale keeps the program's layout.
+template <class Value>
+class ScaledValue {
+ public:
+  // Whether current is still what the last scaling made of it; false before any.
+  bool Unchanged(const Value& current) const { return scaled_.has_value() && current == *scaled_; }
+  // The value at ratio. Unless unchanged, current, laid out at previous, becomes the
+  // reference first.
+  Value At(bool unchanged, const Value& current, const ScaleRatio& previous, const ScaleRatio& ratio) {
+    if (!unchanged || !reference_) reference_ = Reference{current, previous};
+    return Scaled(reference_->value, Rescaling(reference_->ratio, ratio));
+  }
+  // What the scaling gave in the end (a label sizes itself to its caption).
+  void Remember(const Value& scaled) { scaled_ = scaled; }
+
+ private:
+  struct Reference {
+    Value value;
+    ScaleRatio ratio;
+  };
+  std::optional<Reference> reference_;
+  std::optional<Value> scaled_;
+};
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/event_dispatch.h"
@@ -11,6 +13,8 @@ namespace platform {
 TForm::TForm(TComponent* owner, const std::string& class_name)
     : TComponent(owner), peer_(peer::NewForm(class_name, [this] { DispatchEvent([this] { Closed(); }); })) {
   peer_->SetColor(color_);
+  peer_->SetOnResolutionChanged(
+      [this](int pixels_per_inch) { DispatchEvent([this, pixels_per_inch] { ChangeResolution(pixels_per_inch); }); });
 }
 
 TForm::~TForm() {
@@ -45,19 +49,39 @@ void TForm::SetFont(const FontSpec& font) {
 }
 
 void TForm::ScaleFromDesign() {
-  const int screen_pixels_per_inch = peer::ScreenPixelsPerInch();
-  if (pixels_per_inch_ != kDesignPixelsPerInch || screen_pixels_per_inch == kDesignPixelsPerInch) return;
-  pixels_per_inch_ = screen_pixels_per_inch;
+  if (scaled_from_design_) return;
+  scaled_from_design_ = true;
+  ChangeResolution(peer::ScreenPixelsPerInch());
+}
 
-  const int designed_text_height = DesignedTextHeight(font_);
-  // Labels that size themselves to their caption follow the new font here.
-  SetFont({font_.face, ScaledFontHeight(font_.height, screen_pixels_per_inch)});
-  const ScaleRatio ratio = PositionScale(designed_text_height, peer_->TextHeight(), screen_pixels_per_inch);
+void TForm::ChangeResolution(int pixels_per_inch) {
+  if (pixels_per_inch <= 0 || pixels_per_inch == pixels_per_inch_) return;
+  if (!designed_font_) designed_font_ = font_;
+
+  // Which values the program has changed since the last scaling, asked before the new
+  // font resizes the labels that size themselves to their caption.
+  std::vector<std::pair<TControl*, bool>> controls;
   for (TComponent* component : Components()) {
-    if (auto* control = dynamic_cast<TControl*>(component)) control->ChangeScale(ratio);
+    if (auto* control = dynamic_cast<TControl*>(component))
+      controls.emplace_back(control, control->KeepsScaledBounds());
   }
   const peer::Extent client = peer_->ClientSize();
-  peer_->SetClientSize(ratio.Apply(client.width), ratio.Apply(client.height));
+  const bool client_kept = client_layout_.Unchanged(client);
+
+  const ScaleRatio previous_ratio = scale_ratio_;
+  pixels_per_inch_ = pixels_per_inch;
+  SetFont({designed_font_->face, ScaledFontHeight(designed_font_->height, pixels_per_inch)});
+  // At the design's own resolution everything is as designed, whatever text height the
+  // designed font really has.
+  scale_ratio_ = pixels_per_inch == kDesignPixelsPerInch
+                     ? ScaleRatio{}
+                     : PositionScale(DesignedTextHeight(*designed_font_), peer_->TextHeight(), pixels_per_inch);
+  for (const auto& [control, kept] : controls) control->Rescale(kept, previous_ratio, scale_ratio_);
+  if (WindowState() == wsNormal) {
+    const peer::Extent scaled = client_layout_.At(client_kept, client, previous_ratio, scale_ratio_);
+    peer_->SetClientSize(scaled.width, scaled.height);
+    client_layout_.Remember(peer_->ClientSize());
+  }
 }
 
 TWindowState TForm::WindowState() const { return peer_->WindowState(); }

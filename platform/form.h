@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,13 +48,23 @@ class TForm : public TComponent {
   void SetFont(const FontSpec& font);
 
   // The resolution the form's values are laid out for: 96 as designed, the screen's
-  // after ScaleFromDesign().
+  // after ScaleFromDesign(), the window's after its resolution has changed.
   int PixelsPerInch() const { return pixels_per_inch_; }
   // On a screen that is not 96 pixels per inch, rescales the values the description set
   // (design_scaling.h): the font by the ratio of the resolutions, then the left, top,
   // width and height of every control and the client width and height by the ratio of
   // the scaled font's real text height to the designed one. The outer position on the
   // screen stays as designed. Once only; later calls do nothing.
+  //
+  // When the window system reports another resolution for the window later (moved to
+  // another screen, or the screen rescaled), the form is laid out again by the same
+  // rule, always from the design: the designed font at the new resolution, and every
+  // control that still has the bounds the last scaling gave it from its designed bounds,
+  // so going back to a resolution gives back exactly the values it had. A control the
+  // program has moved or resized since keeps the program's layout: its current bounds
+  // are rescaled by the new ratio over the previous one. The client size follows the
+  // same rule while the window is in the normal state; a maximised window keeps the
+  // size the window system gives it. An image's bitmap keeps its size throughout.
   void ScaleFromDesign();
 
   TWindowState WindowState() const;
@@ -83,11 +94,19 @@ class TForm : public TComponent {
   friend void MoveInTabOrder(TForm& form, TWinControl* control, int order);
   void ApplyTabOrder();
   void Closed();
+  // Lays the form out for a window of pixels_per_inch (see ScaleFromDesign()).
+  void ChangeResolution(int pixels_per_inch);
 
   std::unique_ptr<peer::Form> peer_;
   TColor color_ = clBtnFace;
   FontSpec font_;
   int pixels_per_inch_ = kDesignPixelsPerInch;
+  bool scaled_from_design_ = false;
+  // The font as designed, from the first scaling on; each scaling starts from it.
+  std::optional<FontSpec> designed_font_;
+  // The ratio the positions and sizes are laid out for now: 1 / 1 at design.
+  ScaleRatio scale_ratio_;
+  ScaledValue<peer::Extent> client_layout_;
   std::vector<TWinControl*> tab_order_;
   std::function<void()> on_closed_;
 };

@@ -130,6 +130,11 @@ class Form {
   // Closes the window as its close command does: the form's on_close handler runs.
   virtual void Close() = 0;
   virtual void Update() = 0;
+  // handler runs with the new resolution in pixels per inch whenever the window's
+  // changes: moved onto a screen of another, or the user rescaled its screen. The window
+  // system resizes the window itself, if at all, only after handler has returned; null:
+  // nothing runs.
+  virtual void SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) = 0;
 };
 
 std::unique_ptr<Application> NewApplication();

@@ -22,8 +22,8 @@ void TLabel::SetAutoSize(bool auto_size) {
 
 void TLabel::ParentFontChanged() { AdjustSize(); }
 
-void TLabel::ChangeScale(const ScaleRatio& ratio) {
-  TControl::ChangeScale(ratio);
+void TLabel::SetScaledBounds(const peer::Bounds& bounds) {
+  TControl::SetScaledBounds(bounds);
   AdjustSize();
 }
 

@@ -24,8 +24,10 @@ class TLabel : public TControl {
 
   peer::Label& Peer() const override { return *peer_; }
   void ParentFontChanged() override;
+
+ protected:
   // Moves the label; with AutoSize its size stays that of its caption.
-  void ChangeScale(const ScaleRatio& ratio) override;
+  void SetScaledBounds(const peer::Bounds& bounds) override;
 
  private:
   void AdjustSize();

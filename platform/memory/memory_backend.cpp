@@ -4,6 +4,8 @@
 //   accessible names  AccessibleControl, on every control
 //   tooltip and context menu of the chart  DesktopImage, on the image
 //   clipboard and save dialog  DesktopForm, on the form
+// and for the tests: a click by the user (ClickablePeer), a change of the window's
+// resolution (ResolutionChangingPeer).
 
 #include "platform/memory/memory_backend.h"
 
@@ -46,7 +48,7 @@ class MemoryApplication final : public peer::Application {
   void ShowErrorBox(peer::Form* owner, const std::string& title, const std::string& text) override;
 };
 
-class MemoryForm final : public peer::Form, public peer::DesktopForm {
+class MemoryForm final : public peer::Form, public peer::DesktopForm, public ResolutionChangingPeer {
  public:
   explicit MemoryForm(std::function<void()> on_close) : on_close_(std::move(on_close)) {}
   ~MemoryForm() override {
@@ -92,6 +94,13 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm {
     if (on_close_) on_close_();
   }
   void Update() override { TheWorld().paints.push_back(caption_); }
+  void SetOnResolutionChanged(std::function<void(int)> handler) override {
+    on_resolution_changed_ = std::move(handler);
+  }
+  // The window keeps its size: no window system here to suggest another.
+  void ChangeResolutionByUser(int pixels_per_inch) override {
+    if (on_resolution_changed_) on_resolution_changed_(pixels_per_inch);
+  }
 
   void SetCopyCommand(std::function<void()> command) override {
     if (command) {
@@ -115,6 +124,7 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm {
 
  private:
   std::function<void()> on_close_;
+  std::function<void(int)> on_resolution_changed_;
   std::string caption_;
   peer::Position position_;
   peer::Extent client_;

@@ -80,4 +80,14 @@ class ClickablePeer {
   ~ClickablePeer() = default;
 };
 
+// The in-memory side of a form: the user moves its window onto a screen of another
+// resolution, or rescales the screen it is on.
+class ResolutionChangingPeer {
+ public:
+  virtual void ChangeResolutionByUser(int pixels_per_inch) = 0;
+
+ protected:
+  ~ResolutionChangingPeer() = default;
+};
+
 }  // namespace platform::memory

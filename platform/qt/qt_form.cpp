@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QString>
 #include <QTimer>
 
@@ -33,8 +35,14 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
   if (on_resize) on_resize();
 }
 
+void FormWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (on_show) on_show();
+}
+
 QtForm::QtForm(std::function<void()> on_close) : widget_(std::make_unique<FormWidget>(std::move(on_close))) {
   widget_->setAutoFillBackground(true);
+  widget_->on_show = [this] { WatchScreen(); };
 }
 
 QtForm::~QtForm() = default;
@@ -58,7 +66,15 @@ void QtForm::SetColor(TColor color) {
   widget_->setPalette(palette);
 }
 
-void QtForm::SetFont(const FontSpec& font) { widget_->setFont(ToQFont(font)); }
+void QtForm::SetFont(const FontSpec& font) {
+  const QFont window_font = ToQFont(font);
+  widget_->setFont(window_font);
+  // The controls take it too, each told: once the window has gone onto another screen,
+  // Qt holds the font a child had inherited as the child's own and passes no new one on.
+  for (QWidget* control : widget_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isWindow()) control->setFont(window_font);
+  }
+}
 
 int QtForm::TextHeight() const {
   const QFontMetrics metrics(widget_->font());
@@ -122,6 +138,39 @@ void QtForm::SetCopyCommand(std::function<void()> command) {
   copy_shortcut_ = new QShortcut(QKeySequence::Copy, widget_.get());
   copy_shortcut_->setContext(Qt::WindowShortcut);
   QObject::connect(copy_shortcut_, &QShortcut::activated, copy_shortcut_, std::move(command));
+}
+
+void QtForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) {
+  on_resolution_changed_ = std::move(handler);
+}
+
+void QtForm::WatchScreen() {
+  QWindow* window = widget_->windowHandle();
+  if (window == nullptr || window == watched_window_) return;
+  watched_window_ = window;
+  // Queued: the layout follows once Qt has moved the widgets onto the new screen. The
+  // screen is asked for then: the one the signal named may have gone in between.
+  QObject::connect(
+      window, &QWindow::screenChanged, widget_.get(),
+      [this] {
+        FollowScreen(widget_->screen());
+        ReportResolution();
+      },
+      Qt::QueuedConnection);
+  FollowScreen(window->screen());
+}
+
+void QtForm::FollowScreen(QScreen* screen) {
+  QObject::disconnect(screen_resolution_connection_);
+  if (screen == nullptr) return;
+  screen_resolution_connection_ =
+      QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, widget_.get(), [this] { ReportResolution(); });
+}
+
+void QtForm::ReportResolution() {
+  const QScreen* screen = widget_->screen();
+  // Font heights scale with the vertical resolution, as at start (qt_screen.cpp).
+  if (screen != nullptr && on_resolution_changed_) on_resolution_changed_(qRound(screen->logicalDotsPerInchY()));
 }
 
 }  // namespace platform::qt

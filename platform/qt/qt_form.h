@@ -1,8 +1,12 @@
 #pragma once
-// The form peer in Qt: a top-level QWidget whose client area holds the controls.
+// The form peer in Qt: a top-level QWidget whose client area holds the controls. It
+// tells the layer when its window's screen, or that screen's resolution, changes.
 
+#include <QMetaObject>
+#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,10 +23,13 @@ class FormWidget final : public QWidget {
 
   // Runs once for every resize the window system reports.
   std::function<void()> on_resize;
+  // Runs each time the widget is shown, once it has its window.
+  std::function<void()> on_show;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::function<void()> on_close_;
@@ -55,8 +62,15 @@ class QtForm final : public peer::Form, public WidgetPeer, public peer::DesktopF
   void SetCopyCommand(std::function<void()> command) override;
   void CopyImageToClipboard(const Raster& picture) override;
   std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
+  void SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) override;
 
  private:
+  // From the first show on, the window's screen and that screen's resolution are
+  // watched: a window has no screen of its own before it is created.
+  void WatchScreen();
+  // Listens to the resolution of screen, and no longer to that of the one before.
+  void FollowScreen(QScreen* screen);
+  void ReportResolution();
   // Turns the event loop, without user input, until the window's size changes or the
   // window system has had long enough.
   void WaitForResize(QSize old_size);
@@ -64,6 +78,9 @@ class QtForm final : public peer::Form, public WidgetPeer, public peer::DesktopF
   std::unique_ptr<FormWidget> widget_;
   // The Copy key of the window, while it has a command; a child of the widget.
   QShortcut* copy_shortcut_ = nullptr;
+  std::function<void(int)> on_resolution_changed_;
+  QWindow* watched_window_ = nullptr;
+  QMetaObject::Connection screen_resolution_connection_;
 };
 
 }  // namespace platform::qt

@@ -28,7 +28,7 @@ class DefaultFontForm : public TForm {
   TLabel* FixedLabel = nullptr;
 };
 
-// In the window font, character height 19.
+// In the window font, character height 19, with a control of every kind.
 class PGothicForm : public TForm {
  public:
   explicit PGothicForm(TComponent* owner) : TForm(owner) {
@@ -40,9 +40,16 @@ class PGothicForm : public TForm {
     Label->SetCaption("N = ");
     Picture = new TImage(this);
     Picture->SetBounds(96, 160, 105, 105);
+    Edit = new TEdit(this);
+    Edit->SetBounds(64, 16, 57, 27);
+    Button = new TButton(this);
+    Button->SetBounds(96, 128, 75, 25);
+    Button->SetCaption("GO");
   }
   TLabel* Label = nullptr;
   TImage* Picture = nullptr;
+  TEdit* Edit = nullptr;
+  TButton* Button = nullptr;
 };
 
 }  // namespace platform::testing

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "platform/tests/control_bounds.h"
 #include "platform/tests/designed_forms.h"
 #include "platform/tests/memory_fixture.h"
 
@@ -15,14 +16,8 @@ namespace {
 using platform::testing::DefaultFontForm;
 using platform::testing::PGothicForm;
 
-struct Bounds {
-  int left, top, width, height;
-  bool operator==(const Bounds&) const = default;
-};
-
-Bounds BoundsOf(const platform::TControl& control) {
-  return {control.Left(), control.Top(), control.Width(), control.Height()};
-}
+using platform::testing::Bounds;
+using platform::testing::BoundsOf;
 
 using FormScalingTest = platform::testing::MemoryApplicationTest;
 

@@ -19,6 +19,10 @@ class FreshWorldTest : public ::testing::Test {
 
   // A click by the user, as the window system delivers it.
   static void ClickByUser(TButton& button) { dynamic_cast<memory::ClickablePeer&>(button.Peer()).ClickByUser(); }
+  // The form's window moved onto a screen of pixels_per_inch, as the window system reports it.
+  static void ChangeResolutionByUser(TForm& form, int pixels_per_inch) {
+    dynamic_cast<memory::ResolutionChangingPeer&>(form.Peer()).ChangeResolutionByUser(pixels_per_inch);
+  }
 };
 
 // An application object over the fresh world; tests create its forms.

@@ -197,6 +197,18 @@ std::optional<std::string> Win32Form::AskSaveFileName(const peer::SaveFileReques
   return ShowSaveFileDialog(window_, request);
 }
 
+void Win32Form::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) {
+  on_resolution_changed_ = std::move(handler);
+}
+
+void Win32Form::OnResolutionChanged(int pixels_per_inch, const RECT& suggested) noexcept {
+  // The handler goes through the layer's event dispatch, which stops any error.
+  if (on_resolution_changed_) on_resolution_changed_(pixels_per_inch);
+  if (window_ == nullptr) return;
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool Win32Form::TakeCopyKey(const MSG& message) {
   if (message.message != WM_KEYDOWN || message.wParam != 'C' || !copy_command_ || window_ == nullptr) return false;
   // Ctrl alone: Ctrl+Alt is AltGr on many keyboards, which types a character.
@@ -256,6 +268,13 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lp
       SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
       SetBkColor(dc, background_color_);
       return reinterpret_cast<LRESULT>(background_brush_);
+    }
+    case WM_DPICHANGED: {
+      // Font heights follow the vertical resolution (HIWORD); the suggested rectangle is
+      // copied before the layer's calls can send other messages.
+      const RECT suggested = *reinterpret_cast<const RECT*>(lparam);
+      OnResolutionChanged(HIWORD(wparam), suggested);
+      return 0;
     }
     case WM_CLOSE:
       DestroyWindow(window);

@@ -4,6 +4,8 @@
 // controls as a dialog's does: their notifications, the default push button that
 // follows the keyboard focus, the focus kept while the window is inactive, and the
 // background of the labels. Around them: the Copy key, the clipboard and the save dialog.
+// The manifest declares the program aware of each monitor's resolution, so the window
+// is told when it moves onto a screen of another one (WM_DPICHANGED).
 
 #include <functional>
 #include <memory>
@@ -60,6 +62,7 @@ class Win32Form final : public peer::Form, public peer::DesktopForm, public Wind
   void SetCopyCommand(std::function<void()> command) override;
   void CopyImageToClipboard(const Raster& picture) override;
   std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
+  void SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) override;
   // The message loop's look at a key before the dialog manager's: Ctrl+C gives the
   // Copy command unless the focused control copies for itself. True when taken.
   bool TakeCopyKey(const MSG& message);
@@ -69,6 +72,9 @@ class Win32Form final : public peer::Form, public peer::DesktopForm, public Wind
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
   LRESULT OnCommand(WPARAM wparam, LPARAM lparam) noexcept;
   LRESULT OnActivate(HWND window, WPARAM wparam, LPARAM lparam) noexcept;
+  // The window is on a screen of another resolution now: the layer lays the form out
+  // again, then the window takes the place and size the system suggests.
+  void OnResolutionChanged(int pixels_per_inch, const RECT& suggested) noexcept;
   // Hands the focus back to the control that had it; false when there is none.
   bool RestoreFocus() noexcept;
   void ReleaseBrush();
@@ -76,6 +82,7 @@ class Win32Form final : public peer::Form, public peer::DesktopForm, public Wind
   HWND window_ = nullptr;
   std::function<void()> on_close_;
   std::function<void()> copy_command_;
+  std::function<void(int)> on_resolution_changed_;
   std::unique_ptr<GdiFont> font_;
   COLORREF background_color_;
   HBRUSH background_brush_;

@@ -18,6 +18,7 @@
 #include "platform/image.h"
 #include "platform/std_controls.h"
 #include "platform/testing/test_driver.h"
+#include "platform/win32/testing/screen_font.h"
 #include "platform/win32/window_peer.h"
 #include "rtl/errors.h"
 #include "rtl/fpu.h"
@@ -358,20 +359,9 @@ TEST_F(Win32BackendTest, TheImageShowsItsBitmapOneToOneAndTheFormsColourBeyondIt
 }
 
 TEST_F(Win32BackendTest, ALabelSizesItselfToItsCaptionInTheFormsFont) {
-  const HFONT font = CreateFontW(-19, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
-  const HDC screen = GetDC(nullptr);
-  const HGDIOBJ previous = SelectObject(screen, font);
-  SIZE extent{};
-  GetTextExtentPoint32W(screen, L"N = ", 4, &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(screen, &metrics);
-  SelectObject(screen, previous);
-  ReleaseDC(nullptr, screen);
-  DeleteObject(font);
-
-  EXPECT_EQ(form_->label->Width(), extent.cx);
-  EXPECT_EQ(form_->label->Height(), metrics.tmHeight);
+  const platform::win32::testing::ScreenFontMeasures font = platform::win32::testing::MeasureWindowFont(-19);
+  EXPECT_EQ(form_->label->Width(), font.caption_width);
+  EXPECT_EQ(form_->label->Height(), font.text_height);
 }
 
 }  // namespace
