@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "rtl/errors.h"
 
@@ -43,7 +44,10 @@ class OpenedClipboard {
   OpenedClipboard& operator=(const OpenedClipboard&) = delete;
 };
 
-// The DIB: its header, then the rows from the bottom one up, each pixel B, G, R, 0.
+// The DIB: its header, then the rows from the bottom one up, each pixel B, G, R, 255.
+// The fourth byte is unused in a BI_RGB DIB, but programs that paste take it as alpha,
+// and Windows carries it into the bitmaps it makes from the DIB for them (CF_BITMAP,
+// CF_DIBV5): 255 keeps the picture opaque for them all.
 void WriteDib(const Raster& picture, std::uint8_t* out) {
   const int width = picture.Width();
   const int height = picture.Height();
@@ -57,14 +61,15 @@ void WriteDib(const Raster& picture, std::uint8_t* out) {
   header.biSizeImage = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
   std::memcpy(out, &header, sizeof(header));
   std::uint8_t* pixel = out + sizeof(header);
+  std::vector<canvas::TColor> row(static_cast<std::size_t>(width));
   for (int y = height - 1; y >= 0; --y) {
-    for (int x = 0; x < width; ++x) {
+    picture.ReadRow(y, row);
+    for (const canvas::TColor color : row) {
       // A colour is $00BBGGRR.
-      const auto color = static_cast<std::uint32_t>(picture.Pixel(x, y));
       *pixel++ = static_cast<std::uint8_t>(color >> 16);
       *pixel++ = static_cast<std::uint8_t>(color >> 8);
       *pixel++ = static_cast<std::uint8_t>(color);
-      *pixel++ = 0;
+      *pixel++ = 0xFF;
     }
   }
 }
