@@ -1,5 +1,6 @@
 #include "platform/win32/win32_clipboard.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -46,8 +47,8 @@ class OpenedClipboard {
 
 // The DIB: its header, then the rows from the bottom one up, each pixel B, G, R, 255.
 // The fourth byte is unused in a BI_RGB DIB, but programs that paste take it as alpha,
-// and Windows carries it into the bitmaps it makes from the DIB for them (CF_BITMAP,
-// CF_DIBV5): 255 keeps the picture opaque for them all.
+// and the system carries it into the bitmap it makes of the DIB for them (CF_BITMAP):
+// 255 keeps the picture opaque for them all.
 void WriteDib(const Raster& picture, std::uint8_t* out) {
   const int width = picture.Width();
   const int height = picture.Height();
@@ -60,17 +61,16 @@ void WriteDib(const Raster& picture, std::uint8_t* out) {
   header.biCompression = BI_RGB;
   header.biSizeImage = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
   std::memcpy(out, &header, sizeof(header));
-  std::uint8_t* pixel = out + sizeof(header);
+  std::uint8_t* rows = out + sizeof(header);
+  const std::size_t row_bytes = static_cast<std::size_t>(width) * 4;
   std::vector<canvas::TColor> row(static_cast<std::size_t>(width));
-  for (int y = height - 1; y >= 0; --y) {
+  for (int y = 0; y < height; ++y) {
     picture.ReadRow(y, row);
-    for (const canvas::TColor color : row) {
-      // A colour is $00BBGGRR.
-      *pixel++ = static_cast<std::uint8_t>(color >> 16);
-      *pixel++ = static_cast<std::uint8_t>(color >> 8);
-      *pixel++ = static_cast<std::uint8_t>(color);
-      *pixel++ = 0xFF;
-    }
+    // A colour is $00BBGGRR; the pixel 0xAARRGGBB, its bytes B, G, R, A in memory.
+    std::transform(row.begin(), row.end(), row.begin(), [](canvas::TColor color) {
+      return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+    });
+    std::memcpy(rows + static_cast<std::size_t>(height - 1 - y) * row_bytes, row.data(), row_bytes);
   }
 }
 
