@@ -104,8 +104,9 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm {
     ClipboardImage image{picture.Width(), picture.Height(), {}};
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
-      picture.ReadRow(y, std::span(image.pixels).subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
-                                                         static_cast<std::size_t>(image.width)));
+      picture.ReadRow(y, std::span(image.pixels)
+                             .subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
+                                      static_cast<std::size_t>(image.width)));
     }
     TheWorld().desktop.clipboard = std::move(image);
   }

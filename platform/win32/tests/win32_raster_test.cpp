@@ -1,15 +1,15 @@
 // The DIB raster read and written from both sides: what FillRect writes, GDI's own
-// GetPixel reads back, and what GDI paints, Pixel() and ReadRow() read; fonts are checked against
-// the meaning CreateFont gives a height.
+// GetPixel reads back, and what GDI paints, Pixel() and ReadRow() read; fonts are
+// checked against the meaning CreateFont gives a height.
 
 #include "platform/win32/win32_raster.h"
 
 #include <gtest/gtest.h>
 
-#include "canvas/testing/distinct_pixels.h"
-
 #include <string>
 #include <utility>
+
+#include "canvas/testing/distinct_pixels.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(DibRaster, ReadRowGivesEveryRowAsPixelDoesWithWhatGdiPainted) {
     SCOPED_TRACE(size.name);
     DibRaster raster(size.width, size.height);
     canvas::testing::PaintDistinctColors(raster);
-    // The last pixel painted by GDI instead, as text is: a COLORREF is $00BBGGRR too.
+    // The last pixel white, then painted by GDI, as text is (a COLORREF is $00BBGGRR too).
     const int x = size.width - 1;
     const int y = size.height - 1;
     raster.FillRect(x, y, x + 1, y + 1, canvas::clWhite);
