@@ -49,10 +49,11 @@ std::vector<std::uint8_t> EncodePng(const Raster& raster) {
   const std::size_t row_length = 1 + std::size_t{width} * 3;
   std::vector<std::uint8_t> rows;
   rows.reserve(row_length * height);
+  std::vector<canvas::TColor> colors(width);
   for (int y = 0; y < raster.Height(); ++y) {
+    raster.ReadRow(y, colors);
     rows.push_back(0);
-    for (int x = 0; x < raster.Width(); ++x) {
-      const canvas::TColor color = raster.Pixel(x, y);  // $00BBGGRR
+    for (const canvas::TColor color : colors) {  // $00BBGGRR
       rows.push_back(static_cast<std::uint8_t>(color & 0xFF));
       rows.push_back(static_cast<std::uint8_t>((color >> 8) & 0xFF));
       rows.push_back(static_cast<std::uint8_t>((color >> 16) & 0xFF));

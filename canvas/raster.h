@@ -4,6 +4,7 @@
 // toolkit); a raster only fills integer rectangles, and draws and measures text,
 // which needs the platform's font system.
 
+#include <span>
 #include <string>
 
 #include "canvas/surface.h"
@@ -27,6 +28,9 @@ class Raster {
   // or bottom <= top.
   virtual void FillRect(int left, int top, int right, int bottom, canvas::TColor color) = 0;
   virtual canvas::TColor Pixel(int x, int y) const = 0;
+  // Copies row y (0 <= y < Height()) into row, which holds Width() colours: the colours
+  // Pixel gives, in one call a row, for those who read the whole picture (copy, save).
+  virtual void ReadRow(int y, std::span<canvas::TColor> row) const = 0;
 
   // Sum of the advance widths of text, in pixels.
   virtual int TextWidth(const FontSpec& font, const std::string& text) = 0;

@@ -2,8 +2,9 @@
 # Builds the Windows program's benchmarks with mingw-w64 (scripts/build-windows.sh, with
 # Google Benchmark cross-built from Debian's sources), runs the GO command's work and the
 # probability table beside its exponentials under Wine (scripts/lib/with-wine.sh; the chart's
-# raster needs no display) and sums their figures up as scripts/bench.sh does. About a
-# minute once built. Installs what is missing first.
+# raster needs no display), then Copy and Save as PNG (on a private X display, for the
+# clipboard's window) and sums their figures up as scripts/bench.sh does. About two
+# minutes once built. Installs what is missing first.
 # Usage: bench-windows.sh [x86_64|i686]   (default x86_64; i686 needs a machine that runs
 #                                          32-bit programs)
 set -euo pipefail
@@ -28,6 +29,12 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   wine "$1/binomial_bench.exe" --benchmark_out="Z:$2/table.csv" --benchmark_out_format=csv
   wine "$1/go_bench.exe" --benchmark_out="Z:$2/go.csv" --benchmark_out_format=csv
 ' bench "$bench_dir" "$out"
+# Copy puts the chart on the clipboard through a window: that needs an X display.
+# shellcheck disable=SC2016 # the inner shell expands its arguments
+"$root/scripts/lib/with-x11.sh" "$root/scripts/lib/with-wine.sh" "$arch" bash -c '
+  echo "== copy and save"
+  wine "$1/copy_save_bench.exe" --benchmark_out="Z:$2/copy_save.csv" --benchmark_out_format=csv
+' bench "$bench_dir" "$out"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 if [[ ! -f "$out/go.csv" ]]; then
@@ -37,3 +44,4 @@ fi
 echo
 echo "== summary, Windows $arch under Wine (wall-time medians; $(machine_line); load $load_before -> $load_after)"
 go_and_table_summary go table
+copy_save_summary copy_save

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds, runs every benchmark program and sums the figures up: the GO command's work and
-# the bar chart alone on a 1920 x 1080 bitmap, the probability table beside the entry-by-entry
-# formula and the exponentials, start-up to the first painted window (offscreen, and under
-# Xvfb + openbox when they are installed), and huge N. About 20 s once built.
+# the bar chart alone on a 1920 x 1080 bitmap, Copy and Save as PNG at 1920 x 1080 and
+# 3840 x 2160, the probability table beside the entry-by-entry formula and the
+# exponentials, start-up to the first painted window (offscreen, and under Xvfb + openbox
+# when they are installed), and huge N. About 40 s once built.
 # Usage: bench.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +25,7 @@ run() {
 }
 run table "$dir/bench/binomial_bench"
 run go env QT_QPA_PLATFORM=offscreen "$dir/bench/go_bench"
+run copy_save env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_save_bench"
 run huge "$dir/bench/huge_input_bench"
 run startup env QT_QPA_PLATFORM=offscreen "$dir/bench/startup_bench"
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null; then
@@ -34,6 +36,7 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 echo
 echo "== summary (wall-time medians; $(machine_line); load $load_before -> $load_after)"
 go_and_table_summary go table
+copy_save_summary copy_save
 for run in startup startup_x11; do
   [[ -f "$out/$run.csv" ]] || continue
   where=$([[ $run == startup ]] && echo "offscreen" || echo "Xvfb + openbox")

@@ -2,8 +2,9 @@
 // system: the tooltip control asked for its text after the pointer moved, the popup
 // menu read and answered from a hook on its owner's messages, Ctrl+C through the
 // application's message loop, the save dialog answered from a CBT hook, the clipboard
-// read back as CF_DIB, the saved file decoded by the system's PNG codec (WIC), and the
-// names read through MSAA. Real windows: under Wine this needs an X display.
+// read back as CF_DIB and, with its alpha, as the bitmap WIC makes of it, the saved
+// file decoded by the system's PNG codec (WIC), and the names read through MSAA. Real
+// windows: under Wine this needs an X display.
 
 #include <gtest/gtest.h>
 
@@ -129,15 +130,62 @@ std::string ClipboardText() {
   return text;
 }
 
-// The PNG file as the system's own decoder reads it.
-Pixels DecodePng(const std::filesystem::path& path) {
-  Pixels pixels;
+// The system's imaging component (WIC), or null after a failure is reported.
+IWICImagingFactory* NewWicFactory() {
   IWICImagingFactory* factory = nullptr;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
                               reinterpret_cast<void**>(&factory)))) {
     ADD_FAILURE() << "no WIC imaging factory";
-    return pixels;
+    return nullptr;
   }
+  return factory;
+}
+
+// The clipboard's image as a program that takes its alpha reads it: the bitmap the
+// system makes of the clipboard's DIB (CF_BITMAP), through WIC with its alpha channel
+// as 32-bit B, G, R, A; and how many of its pixels are not opaque (alpha below 255).
+struct AlphaImage {
+  Pixels pixels;
+  std::size_t not_opaque = 0;
+};
+AlphaImage ClipboardBitmapWithAlpha() {
+  AlphaImage image;
+  IWICImagingFactory* factory = NewWicFactory();
+  if (factory == nullptr) return image;
+  IWICBitmap* bitmap = nullptr;
+  if (OpenClipboard(nullptr) != FALSE) {
+    // WIC copies the pixels: the handle stays the clipboard's.
+    if (const auto handle = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))) {
+      if (FAILED(factory->CreateBitmapFromHBITMAP(handle, nullptr, WICBitmapUseAlpha, &bitmap))) bitmap = nullptr;
+    }
+    CloseClipboard();
+  }
+  IWICBitmapSource* converted = nullptr;
+  UINT width = 0;
+  UINT height = 0;
+  if (bitmap != nullptr && SUCCEEDED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, bitmap, &converted)) &&
+      SUCCEEDED(converted->GetSize(&width, &height))) {
+    std::vector<std::uint8_t> bytes(std::size_t{width} * height * 4);
+    if (SUCCEEDED(converted->CopyPixels(nullptr, width * 4, static_cast<UINT>(bytes.size()), bytes.data()))) {
+      image.pixels = FromBgrx(bytes.data(), static_cast<int>(width), static_cast<int>(height), true);
+      for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+        if (bytes[alpha] != 0xFF) ++image.not_opaque;
+      }
+    }
+  } else {
+    ADD_FAILURE() << "WIC cannot read the clipboard's bitmap";
+  }
+  if (converted != nullptr) converted->Release();
+  if (bitmap != nullptr) bitmap->Release();
+  factory->Release();
+  return image;
+}
+
+// The PNG file as the system's own decoder reads it.
+Pixels DecodePng(const std::filesystem::path& path) {
+  Pixels pixels;
+  IWICImagingFactory* factory = NewWicFactory();
+  if (factory == nullptr) return pixels;
   IWICBitmapDecoder* decoder = nullptr;
   IWICBitmapFrameDecode* frame = nullptr;
   IWICBitmapSource* converted = nullptr;
@@ -457,6 +505,17 @@ TEST_F(Win32ExtrasTest, CopyPutsTheBitmapOnTheClipboard) {
   user.choice = "Copy";
   OpenContextMenu();
   EXPECT_EQ(ClipboardImage(), Picture());
+}
+
+TEST_F(Win32ExtrasTest, TheCopiedImageIsOpaqueToProgramsThatReadItsAlpha) {
+  Go("5", "0.5");
+  EmptyTheClipboard();
+  MenuUser user;
+  user.choice = "Copy";
+  OpenContextMenu();
+  const AlphaImage image = ClipboardBitmapWithAlpha();
+  EXPECT_EQ(image.pixels, Picture());
+  EXPECT_EQ(image.not_opaque, 0u);
 }
 
 TEST_F(Win32ExtrasTest, CtrlCCopiesTheChartUnlessAnEditBoxHasTheFocus) {

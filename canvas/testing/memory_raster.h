@@ -6,7 +6,9 @@
 // around them.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ class MemoryRaster : public Raster {
     }
   }
   canvas::TColor Pixel(int x, int y) const override { return pixels_[Index(x, y)]; }
+  void ReadRow(int y, std::span<canvas::TColor> row) const override {
+    const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y));
+    std::copy(first, first + width_, row.begin());
+  }
 
   int TextWidth(const FontSpec& font, const std::string& text) override {
     return static_cast<int>(text.size()) * Advance(font);

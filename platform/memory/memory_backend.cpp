@@ -111,8 +111,12 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm, public Res
   }
   void CopyImageToClipboard(const Raster& picture) override {
     ClipboardImage image{picture.Width(), picture.Height(), {}};
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) image.pixels.push_back(picture.Pixel(x, y));
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+      picture.ReadRow(y, std::span(image.pixels)
+                             .subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
+                                      static_cast<std::size_t>(image.width)));
+    }
     TheWorld().desktop.clipboard = std::move(image);
   }
   std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/peers.h"
 #include "platform/qt/qt_colors.h"
@@ -54,6 +55,11 @@ void QImageRaster::FillRect(int left, int top, int right, int bottom, canvas::TC
 
 canvas::TColor QImageRaster::Pixel(int x, int y) const { return FromQRgb(image_.pixel(x, y)); }
 
+void QImageRaster::ReadRow(int y, std::span<canvas::TColor> row) const {
+  const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+  std::transform(line, line + Width(), row.begin(), FromQRgb);
+}
+
 int QImageRaster::TextWidth(const FontSpec& font, const std::string& text) {
   const QFontMetrics metrics(FontFor(font), &image_);
   int width = 0;
@@ -94,8 +100,10 @@ const QFont& QImageRaster::FontFor(const FontSpec& wanted) {
 QImage ToQImage(const Raster& raster) {
   if (const auto* own = dynamic_cast<const QImageRaster*>(&raster)) return own->Image();
   QImage image(std::max(raster.Width(), 0), std::max(raster.Height(), 0), QImage::Format_RGB32);
+  std::vector<canvas::TColor> row(static_cast<std::size_t>(image.width()));
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, ToQRgb(raster.Pixel(x, y)));
+    raster.ReadRow(y, row);
+    std::transform(row.begin(), row.end(), reinterpret_cast<QRgb*>(image.scanLine(y)), ToQRgb);
   }
   return image;
 }

@@ -1,8 +1,10 @@
 #include "platform/win32/win32_clipboard.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "rtl/errors.h"
 
@@ -43,7 +45,10 @@ class OpenedClipboard {
   OpenedClipboard& operator=(const OpenedClipboard&) = delete;
 };
 
-// The DIB: its header, then the rows from the bottom one up, each pixel B, G, R, 0.
+// The DIB: its header, then the rows from the bottom one up, each pixel B, G, R, 255.
+// The fourth byte is unused in a BI_RGB DIB, but programs that paste take it as alpha,
+// and the system carries it into the bitmap it makes of the DIB for them (CF_BITMAP):
+// 255 keeps the picture opaque for them all.
 void WriteDib(const Raster& picture, std::uint8_t* out) {
   const int width = picture.Width();
   const int height = picture.Height();
@@ -56,16 +61,16 @@ void WriteDib(const Raster& picture, std::uint8_t* out) {
   header.biCompression = BI_RGB;
   header.biSizeImage = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
   std::memcpy(out, &header, sizeof(header));
-  std::uint8_t* pixel = out + sizeof(header);
-  for (int y = height - 1; y >= 0; --y) {
-    for (int x = 0; x < width; ++x) {
-      // A colour is $00BBGGRR.
-      const auto color = static_cast<std::uint32_t>(picture.Pixel(x, y));
-      *pixel++ = static_cast<std::uint8_t>(color >> 16);
-      *pixel++ = static_cast<std::uint8_t>(color >> 8);
-      *pixel++ = static_cast<std::uint8_t>(color);
-      *pixel++ = 0;
-    }
+  std::uint8_t* rows = out + sizeof(header);
+  const std::size_t row_bytes = static_cast<std::size_t>(width) * 4;
+  std::vector<canvas::TColor> row(static_cast<std::size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    picture.ReadRow(y, row);
+    // A colour is $00BBGGRR; the pixel 0xAARRGGBB, its bytes B, G, R, A in memory.
+    std::transform(row.begin(), row.end(), row.begin(), [](canvas::TColor color) {
+      return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+    });
+    std::memcpy(rows + static_cast<std::size_t>(height - 1 - y) * row_bytes, row.data(), row_bytes);
   }
 }
 

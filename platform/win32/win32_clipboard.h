@@ -1,6 +1,7 @@
 #pragma once
 // A raster on the Windows clipboard: a device-independent bitmap (CF_DIB), 32 bits a
-// pixel, bottom-up as DIBs are by default, which every program that pastes images reads.
+// pixel with the fourth byte 255 (opaque to programs that read it as alpha), bottom-up
+// as DIBs are by default, which every program that pastes images reads.
 
 #include "platform/canvas_types.h"
 #include "platform/win32/windows_api.h"

@@ -73,6 +73,12 @@ canvas::TColor DibRaster::Pixel(int x, int y) const {
   return FromDibPixel(Row(y)[x]);
 }
 
+void DibRaster::ReadRow(int y, std::span<canvas::TColor> row) const {
+  // Text GDI has not drawn yet would be missing: flushed once for the row, not a pixel.
+  GdiFlush();
+  std::transform(Row(y), Row(y) + width_, row.begin(), FromDibPixel);
+}
+
 void DibRaster::SelectFont(const FontSpec& font) {
   auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& entry) { return entry.first == font; });
   if (found == fonts_.end()) {

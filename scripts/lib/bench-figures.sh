@@ -38,5 +38,18 @@ go_and_table_summary() {
   echo "  2 (N + 1) exponentials:      $(short "$floor" 1000) ms  (fast / exp floor = $(ratio "$fast" "$floor"))"
 }
 
+# copy_save_summary NAME: the lines on Copy and Save as PNG (from NAME.csv of bench/copy_save_bench).
+copy_save_summary() {
+  local name=$1 width height what row
+  for width in 1920 3840; do
+    height=$((width * 9 / 16))
+    for what in "Copy to the clipboard:BM_CopyToClipboard" "PNG encoding:BM_EncodePng" "Save as PNG (to a file):BM_SaveAsPng"; do
+      row="${what#*:}/width:$width/N:"
+      echo "${what%%:*}, $width x $height, N = 5 / 16378: $(median_ms "$name" "$row"5/) ms / $(median_ms "$name" "$row"16378/) ms"
+    done
+  done
+  echo "  (targets at 1920 x 1080: Copy at most 20 ms, Save as PNG at most 150 ms)"
+}
+
 # machine_line: cores, processor.
 machine_line() { echo "$(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p')"; }

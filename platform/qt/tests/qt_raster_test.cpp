@@ -6,8 +6,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <string>
 
+#include "canvas/testing/distinct_pixels.h"
+#include "canvas/testing/memory_raster.h"
 #include "platform/qt/qt_font.h"
 
 namespace {
@@ -64,6 +67,32 @@ TEST(QImageRaster, ColoursKeepTheirRedGreenBlueOrder) {
   EXPECT_EQ(raster.Pixel(0, 0), 0x00123456u);
   EXPECT_EQ(raster.Image().pixel(0, 0), qRgb(0x56, 0x34, 0x12));
   EXPECT_EQ(raster.Pixel(1, 0), 0x00969696u);
+}
+
+TEST(QImageRaster, ReadRowGivesEveryRowAsPixelDoes) {
+  for (const canvas::testing::RasterSize size : canvas::testing::kRasterSizes) {
+    SCOPED_TRACE(size.name);
+    QImageRaster raster(size.width, size.height);
+    canvas::testing::PaintDistinctColors(raster);
+    EXPECT_EQ(canvas::testing::RowsRead(raster), canvas::testing::DistinctRows(size.width, size.height));
+    EXPECT_EQ(canvas::testing::RowsByPixel(raster), canvas::testing::DistinctRows(size.width, size.height));
+  }
+}
+
+TEST(ToQImage, CopiesAnotherRastersPixelsRowByRow) {
+  for (const canvas::testing::RasterSize size : canvas::testing::kRasterSizes) {
+    SCOPED_TRACE(size.name);
+    canvas::testing::MemoryRaster raster(size.width, size.height, kWhite);
+    canvas::testing::PaintDistinctColors(raster);
+    const QImage image = platform::qt::ToQImage(raster);
+    ASSERT_EQ(image.size(), QSize(size.width, size.height));
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        const canvas::TColor color = canvas::testing::DistinctColor(x, y);  // $00BBGGRR
+        EXPECT_EQ(image.pixel(x, y), qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF)) << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(QtFont, JapaneseFaceNamesResolveToTheIpaFaces) {

@@ -1,6 +1,6 @@
 // The DIB raster read and written from both sides: what FillRect writes, GDI's own
-// GetPixel reads back, and what GDI paints, Pixel() reads; fonts are checked against
-// the meaning CreateFont gives a height.
+// GetPixel reads back, and what GDI paints, Pixel() and ReadRow() read; fonts are
+// checked against the meaning CreateFont gives a height.
 
 #include "platform/win32/win32_raster.h"
 
@@ -8,6 +8,8 @@
 
 #include <string>
 #include <utility>
+
+#include "canvas/testing/distinct_pixels.h"
 
 namespace {
 
@@ -56,6 +58,21 @@ TEST(DibRaster, PixelReadsWhatGdiPainted) {
   SetPixel(raster.Dc(), 7, 9, color);
   EXPECT_EQ(raster.Pixel(7, 9), canvas::TColor{color});
   EXPECT_EQ(raster.Pixel(8, 9), canvas::clWhite);
+}
+
+TEST(DibRaster, ReadRowGivesEveryRowAsPixelDoesWithWhatGdiPainted) {
+  for (const canvas::testing::RasterSize size : canvas::testing::kRasterSizes) {
+    SCOPED_TRACE(size.name);
+    DibRaster raster(size.width, size.height);
+    canvas::testing::PaintDistinctColors(raster);
+    // The last pixel white, then painted by GDI, as text is (a COLORREF is $00BBGGRR too).
+    const int x = size.width - 1;
+    const int y = size.height - 1;
+    raster.FillRect(x, y, x + 1, y + 1, canvas::clWhite);
+    SetPixel(raster.Dc(), x, y, canvas::testing::DistinctColor(x, y));
+    EXPECT_EQ(canvas::testing::RowsRead(raster), canvas::testing::DistinctRows(size.width, size.height));
+    EXPECT_EQ(canvas::testing::RowsByPixel(raster), canvas::testing::DistinctRows(size.width, size.height));
+  }
 }
 
 TEST(DibRaster, FontHeightsMeanWhatCreateFontMakesOfThem) {
