@@ -507,6 +507,22 @@ TEST_F(Win32ExtrasTest, CopyPutsTheBitmapOnTheClipboard) {
   EXPECT_EQ(ClipboardImage(), Picture());
 }
 
+// The image is rendered only when a program pastes it: what that program gets is the chart
+// as it was copied, even after a later GO, and it stays on the clipboard once the window
+// has gone.
+TEST_F(Win32ExtrasTest, ThePastedImageIsTheChartAsCopiedEvenAfterTheWindowHasGone) {
+  Go("5", "0.5");
+  EmptyTheClipboard();
+  MenuUser user;
+  user.choice = "Copy";
+  OpenContextMenu();
+  const Pixels copied = Picture();
+  Go("40", "0.3");
+  ASSERT_NE(Picture(), copied);
+  Form1->Close();
+  EXPECT_EQ(ClipboardImage(), copied);
+}
+
 TEST_F(Win32ExtrasTest, TheCopiedImageIsOpaqueToProgramsThatReadItsAlpha) {
   Go("5", "0.5");
   EmptyTheClipboard();

@@ -191,7 +191,7 @@ void Win32Form::Update() {
 
 void Win32Form::SetCopyCommand(std::function<void()> command) { copy_command_ = std::move(command); }
 
-void Win32Form::CopyImageToClipboard(const Raster& picture) { PutImageOnClipboard(window_, picture); }
+void Win32Form::CopyImageToClipboard(const Raster& picture) { clipboard_image_.Offer(window_, picture); }
 
 std::optional<std::string> Win32Form::AskSaveFileName(const peer::SaveFileRequest& request) {
   return ShowSaveFileDialog(window_, request);
@@ -276,6 +276,15 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lp
       OnResolutionChanged(HIWORD(wparam), suggested);
       return 0;
     }
+    case WM_RENDERFORMAT:
+      clipboard_image_.RenderFormat(static_cast<UINT>(wparam));
+      return 0;
+    case WM_RENDERALLFORMATS:
+      clipboard_image_.RenderAllFormats(window);
+      return 0;
+    case WM_DESTROYCLIPBOARD:
+      clipboard_image_.ClipboardEmptied();
+      return 0;
     case WM_CLOSE:
       DestroyWindow(window);
       if (on_close_) on_close_();

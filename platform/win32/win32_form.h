@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/peers.h"
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_font.h"
 #include "platform/win32/window_peer.h"
 
@@ -82,6 +83,7 @@ class Win32Form final : public peer::Form, public peer::DesktopForm, public Wind
   HWND window_ = nullptr;
   std::function<void()> on_close_;
   std::function<void()> copy_command_;
+  ClipboardImage clipboard_image_;
   std::function<void(int)> on_resolution_changed_;
   std::unique_ptr<GdiFont> font_;
   COLORREF background_color_;
