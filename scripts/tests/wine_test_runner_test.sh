@@ -3,7 +3,8 @@
 # (a quick end, a failure status, no output at all), and passes every other outcome on as
 # it is, a failure included. A stand-in `wine` on PATH plays each case from a script of
 # outcomes, one line per start: "STATUS" ends at once without output, "STATUS TEXT" writes
-# TEXT first, "STATUS TEXT SECONDS" also takes that long (TEXT "-": nothing written).
+# TEXT first, "STATUS TEXT SECONDS" also takes that long (TEXT "-": nothing written;
+# "err:TEXT": TEXT on stderr; "not-started": Wine's report that it could not start it).
 set -euo pipefail
 runner=$(cd "$(dirname "$0")/../lib" && pwd)/wine-test-runner.sh
 work=$(mktemp -d)
@@ -16,7 +17,14 @@ starts=$(($(cat "$OUTCOMES.starts" 2>/dev/null || echo 0) + 1))
 echo "$starts" >"$OUTCOMES.starts"
 read -r status text seconds < <(sed -n "${starts}p" "$OUTCOMES")
 [[ -z ${seconds:-} ]] || sleep "$seconds"
-[[ -z ${text:-} || $text == - ]] || echo "$text"
+case ${text:-} in
+  "" | -) ;;
+  # Wine's own report that it could not start the program, as its start.exe writes it.
+  not-started) printf '%s\r\n' "Application could not be started, or no application associated with the specified file." \
+    "ShellExecuteEx failed: Internal error." >&2 ;;
+  err:*) echo "${text#err:}" >&2 ;;
+  *) echo "$text" ;;
+esac
 exit "$status"
 WINE
 chmod +x "$work/bin/wine"
@@ -50,6 +58,11 @@ case_of not_started_then_passes     0      2      "ok"     "53" "0 ok"
 case_of not_started_then_fails      1      2      "FAILED" "53" "1 FAILED"
 # Three starts at most: a program that never starts fails with Wine's status.
 case_of never_started               53     3      ""       "53" "53" "53" "0 ok"
+# Wine's report that it could not start the program is no output of the program's.
+case_of wine_reported_not_started   0      2      "ok"     "1 not-started" "0 ok"
+# Anything else on stderr is the program's own, however quick.
+case_of quick_failure_on_stderr     3      1      ""       "3 err:crashed" "0 ok"
+case_of not_started_reported_late   1      1      ""       "1 not-started 7" "0 ok"
 # A quiet success is a success.
 case_of quiet_success               0      1      ""       "0"
 
