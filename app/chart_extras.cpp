@@ -5,6 +5,7 @@
 
 #include "canvas/png_encoder.h"
 #include "chart/slot_geometry.h"
+#include "chart/value_table.h"
 #include "chart/value_tip.h"
 #include "platform/desktop_services.h"
 #include "rtl/errors.h"
@@ -31,7 +32,10 @@ TChartExtras::TChartExtras(TForm1& form)
 
   SetToolTipSource(*form_.Image1, [this](int x, int y) { return ToolTipAt(x, y); });
   const auto has_chart = [this] { return HasChart(); };
+  // The two copies side by side, the chart as a picture and as numbers, and the command
+  // that opens a dialog last.
   SetContextMenu(*form_.Image1, {{"Copy", [this] { CopyChart(); }, has_chart},
+                                 {"Copy values", [this] { CopyValues(); }, has_chart},
                                  {"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart}});
   SetCopyCommand(form_, [this] { CopyCommand(); });
 }
@@ -86,6 +90,11 @@ void TChartExtras::CopyCommand() {
 void TChartExtras::CopyChart() {
   if (!HasChart()) return;
   CopyToClipboard(form_, *form_.Image1->Bitmap());
+}
+
+void TChartExtras::CopyValues() {
+  if (!HasChart()) return;
+  CopyTextToClipboard(form_, chart::ValueTableText(chart_->probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
 }
 
 void TChartExtras::SaveChartAsPng() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window offers around its chart, beyond its design: the exact values
-// under the pointer in a tooltip, Copy and Save as PNG… in the chart's context menu
-// and Copy by Ctrl+C, and names for screen readers. Attached to Form1 at start-up, as a
+// under the pointer in a tooltip, Copy, Copy values and Save as PNG… in the chart's
+// context menu and Copy by Ctrl+C, and names for screen readers. Attached to Form1 at start-up, as a
 // component the window owns, which listens to what GO does to the chart area. It never
 // draws: the chart's pixels are GO's alone.
 
@@ -38,6 +38,9 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   void CopyCommand();
   // The context menu's commands.
   void CopyChart();
+  // The table of the chart's probabilities to the clipboard as text (chart::ValueTableText),
+  // with the user's decimal separator.
+  void CopyValues();
   void SaveChartAsPng();
 
   // "Bar chart of the binomial distribution", with N and p once a chart is drawn.

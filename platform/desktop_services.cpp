@@ -57,6 +57,13 @@ bool CopyToClipboard(TForm& form, const TBitmap& bitmap) {
   return true;
 }
 
+bool CopyTextToClipboard(TForm& form, const std::string& text) {
+  auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
+  if (desktop == nullptr) return false;
+  desktop->CopyTextToClipboard(text);
+  return true;
+}
+
 std::optional<std::string> AskSaveFileName(TForm& form, const peer::SaveFileRequest& request) {
   auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
   if (desktop == nullptr) return std::nullopt;

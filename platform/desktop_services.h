@@ -34,6 +34,11 @@ void SetCopyCommand(TForm& form, std::function<void()> command);
 // Puts the bitmap on the clipboard as an image; false where the backend has no clipboard.
 bool CopyToClipboard(TForm& form, const TBitmap& bitmap);
 
+// Puts text (UTF-8, each line ending in "\n") on the clipboard as text, with the line ends
+// of the platform's text clipboard ("\r\n" on Windows); false where the backend has no
+// clipboard.
+bool CopyTextToClipboard(TForm& form, const std::string& text);
+
 // The platform's save dialog over form: the chosen path, or nothing when the user
 // cancels or the backend has no dialog. The dialog confirms the replacing of a file.
 std::optional<std::string> AskSaveFileName(TForm& form, const peer::SaveFileRequest& request);

@@ -208,6 +208,9 @@ class DesktopForm {
   virtual void SetCopyCommand(std::function<void()> command) = 0;
   // Puts picture on the clipboard as an image, pixel for pixel.
   virtual void CopyImageToClipboard(const Raster& picture) = 0;
+  // Puts text (UTF-8, each line ending in "\n") on the clipboard as text, its lines
+  // ending as the platform's text clipboard has them.
+  virtual void CopyTextToClipboard(const std::string& text) = 0;
   // The platform's save dialog, owned by this window: the chosen file's path (UTF-8), or
   // nothing when the user cancels. Before an existing file is chosen the dialog asks for
   // the user's confirmation itself.

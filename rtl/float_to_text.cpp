@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "rtl/big_natural.h"
 #include "rtl/errors.h"
+#include "rtl/shortest_decimal.h"
 #include "rtl/text_to_number.h"
 
 namespace rtl {
@@ -28,21 +30,6 @@ struct DigitExpansion {
   // Whether a non-zero digit follows the ones held.
   bool more = false;
 };
-
-// The significand and binary exponent of a finite positive extended: value = significand × 2^exponent.
-void Decompose(extended value, std::uint64_t& significand, int& exponent) {
-  // Bytes 0-7 hold the significand with its explicit integer bit, bytes 8-9 the sign
-  // and the biased exponent (0 for subnormals, whose scale is that of exponent 1).
-  unsigned char bytes[sizeof(extended)];
-  std::memcpy(bytes, &value, sizeof value);
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&sign_and_exponent, bytes + 8, sizeof sign_and_exponent);
-  const int biased = sign_and_exponent & 0x7FFF;
-  constexpr int kBias = 16383;
-  constexpr int kFractionBits = 63;
-  exponent = (biased == 0 ? 1 : biased) - kBias - kFractionBits;
-}
 
 void MultiplyByPowerOfTen(BigNatural& number, int power) {
   number = number * BigNatural::PowerOfFive(static_cast<std::size_t>(power));
@@ -92,31 +79,10 @@ DigitExpansion Expand(extended magnitude) {
   return expansion;
 }
 
-// A decimal of a few significant digits: d1.d2 d3 ... × 10^exponent.
-struct Decimal {
-  std::string digits;
-  int exponent = 0;
-};
-
 // The digits cut after count of them (toward zero).
 Decimal Truncated(const DigitExpansion& expansion, std::size_t count) {
   Decimal decimal{std::string(), expansion.exponent};
   for (std::size_t i = 0; i < count; ++i) decimal.digits.push_back(static_cast<char>('0' + expansion.digits[i]));
-  return decimal;
-}
-
-// The next decimal of as many digits up: 1.99 gives 2.00, 9.99 gives 1.00 × 10 (digits "100").
-Decimal NextUp(Decimal decimal) {
-  for (auto it = decimal.digits.rbegin(); it != decimal.digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return decimal;
-    }
-    *it = '0';
-  }
-  decimal.digits.insert(decimal.digits.begin(), '1');
-  decimal.digits.pop_back();
-  ++decimal.exponent;
   return decimal;
 }
 
@@ -200,7 +166,7 @@ std::string DoubleToShortestText(double value) {
   return Format(negative, decimal);
 }
 
-std::string FloatToShortestText(extended value) {
+std::string FloatToShortestTextByReadBack(extended value) {
   if (!std::isfinite(value)) return SpecialText(value < 0, std::isnan(value));
   const bool negative = std::signbit(value);
   if (value == 0) return negative ? "-0" : "0";
@@ -229,6 +195,15 @@ std::string FloatToShortestText(extended value) {
     nearer_text = nearer;
   }
   return nearer_text;
+}
+
+std::string FloatToShortestText(extended value) {
+  if (std::isfinite(value) && value != 0) {
+    if (const std::optional<Decimal> decimal = FastShortestDecimal(std::fabs(value))) {
+      return Format(std::signbit(value), *decimal);
+    }
+  }
+  return FloatToShortestTextByReadBack(value);
 }
 
 }  // namespace rtl

@@ -34,6 +34,7 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 "$root/scripts/lib/with-x11.sh" "$root/scripts/lib/with-wine.sh" "$arch" bash -c '
   echo "== copy and save"
   wine "$1/copy_save_bench.exe" --benchmark_out="Z:$2/copy_save.csv" --benchmark_out_format=csv
+  wine "$1/copy_values_bench.exe" --benchmark_out="Z:$2/copy_values.csv" --benchmark_out_format=csv
 ' bench "$bench_dir" "$out"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -45,3 +46,4 @@ echo
 echo "== summary, Windows $arch under Wine (wall-time medians; $(machine_line); load $load_before -> $load_after)"
 go_and_table_summary go table
 copy_save_summary copy_save
+copy_values_summary copy_values

@@ -26,6 +26,7 @@ run() {
 run table "$dir/bench/binomial_bench"
 run go env QT_QPA_PLATFORM=offscreen "$dir/bench/go_bench"
 run copy_save env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_save_bench"
+run copy_values env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_values_bench"
 run huge "$dir/bench/huge_input_bench"
 run startup env QT_QPA_PLATFORM=offscreen "$dir/bench/startup_bench"
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null; then
@@ -37,6 +38,7 @@ echo
 echo "== summary (wall-time medians; $(machine_line); load $load_before -> $load_after)"
 go_and_table_summary go table
 copy_save_summary copy_save
+copy_values_summary copy_values
 for run in startup startup_x11; do
   [[ -f "$out/$run.csv" ]] || continue
   where=$([[ $run == startup ]] && echo "offscreen" || echo "Xvfb + openbox")

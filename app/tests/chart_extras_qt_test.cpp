@@ -32,6 +32,7 @@
 
 #include "app/chart_extras.h"
 #include "app/main_form.h"
+#include "binomial/binomial.h"
 #include "platform/application.h"
 #include "platform/qt/qt_raster.h"
 #include "platform/qt/testing/widget_access.h"
@@ -217,15 +218,41 @@ TEST_F(ChartExtrasQtTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
 }
 
-TEST_F(ChartExtrasQtTest, ContextMenuOffersCopyAndSaveOnlyWithAChart) {
+TEST_F(ChartExtrasQtTest, ContextMenuOffersCopyCopyValuesAndSaveOnlyWithAChart) {
   const DeskUser& before = NewUser();
   OpenContextMenu();
-  EXPECT_EQ(before.menu_captions, (std::vector<QString>{"Copy", "Save as PNG…"}));
-  EXPECT_EQ(before.menu_enabled, (std::vector<bool>{false, false}));
+  EXPECT_EQ(before.menu_captions, (std::vector<QString>{"Copy", "Copy values", "Save as PNG…"}));
+  EXPECT_EQ(before.menu_enabled, (std::vector<bool>{false, false, false}));
   Go("5", "0.5");
   const DeskUser& after = NewUser();
   OpenContextMenu();
-  EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true}));
+  EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true, true}));
+}
+
+// The table as text, its lines ending in "\n" as text on the X11 and Wayland clipboards
+// does; the values with the user's separator, the chart's own bits (checked line by line
+// over the in-memory window system).
+TEST_F(ChartExtrasQtTest, CopyValuesPutsTheTableOnTheClipboardAsText) {
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  Go("5", "0,5");
+  QGuiApplication::clipboard()->clear();
+  NewUser().menu_choice = "Copy values";
+  OpenContextMenu();
+  const QString text = QGuiApplication::clipboard()->text();
+  const QStringList lines = text.split('\n');
+  ASSERT_EQ(lines.size(), 8) << text.toStdString();  // seven lines, each ended
+  EXPECT_EQ(lines[0], "k\tP(X = k)");
+  EXPECT_EQ(lines[7], "");
+  EXPECT_FALSE(text.contains('\r'));
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  for (int k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const QStringList fields = lines[k + 1].split('\t');
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[0], QString::number(k));
+    const rtl::extended value = rtl::StrToFloat(fields[1].toStdString(), rtl::FormatSettings{","});
+    EXPECT_EQ(std::memcmp(&value, &table[static_cast<std::size_t>(k)], 10), 0) << fields[1].toStdString();
+  }
 }
 
 TEST_F(ChartExtrasQtTest, CopyPutsTheBitmapOnTheClipboard) {

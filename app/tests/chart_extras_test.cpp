@@ -64,6 +64,13 @@ class ChartExtrasTest : public ProgramTest {
     return enabled;
   }
   void PressCopyKeys() { Desktop().copy_commands.at(&Form1->Peer())(); }
+  // Chooses the context menu's entry of that caption.
+  void Choose(const std::string& caption) {
+    for (const auto& entry : Menu()) {
+      if (entry.caption == caption) return entry.action();
+    }
+    ADD_FAILURE() << "no menu entry " << caption;
+  }
 
   const platform::Raster& Picture() const { return Form1->Image1->Bitmap()->Pixels(); }
 
@@ -181,23 +188,23 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
   Go("5", "x");
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false}));
   PressCopyKeys();
-  Menu()[0].action();
-  Menu()[1].action();
+  for (const auto& entry : Menu()) entry.action();
   EXPECT_FALSE(Desktop().clipboard.has_value());
+  EXPECT_FALSE(Desktop().clipboard_text.has_value());
   EXPECT_TRUE(Desktop().save_requests.empty());
   Go("5", "0.5");
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 
-TEST_F(ChartExtrasTest, ContextMenuOffersCopyAndSaveOnceAChartIsDrawn) {
-  ASSERT_EQ(Menu().size(), 2u);
-  EXPECT_EQ(Menu()[0].caption, "Copy");
-  EXPECT_EQ(Menu()[1].caption, "Save as PNG…");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false}));
+TEST_F(ChartExtrasTest, ContextMenuOffersCopyCopyValuesAndSaveOnceAChartIsDrawn) {
+  std::vector<std::string> captions;
+  for (const auto& entry : Menu()) captions.push_back(entry.caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…"}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false}));
   Go("5", "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(ChartExtrasTest, CopyPutsTheBitmapOnTheClipboardButCtrlCLeavesAnEditBoxItsOwnCopy) {
@@ -220,6 +227,68 @@ TEST_F(ChartExtrasTest, CopyPutsTheBitmapOnTheClipboardButCtrlCLeavesAnEditBoxIt
   EXPECT_EQ(Desktop().clipboard->pixels, PixelsOf(Picture()));
 }
 
+// The lines of a text whose every line ends in "\n", split at the tabs.
+std::vector<std::vector<std::string>> TabbedLines(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    std::vector<std::string> fields;
+    for (std::size_t field = start;;) {
+      const std::size_t tab = std::min(text.find('\t', field), end);
+      fields.push_back(text.substr(field, tab - field));
+      if (tab == end) break;
+      field = tab + 1;
+    }
+    lines.push_back(fields);
+    start = end + 1;
+  }
+  EXPECT_EQ(start, text.size()) << "the last line has no end";
+  return lines;
+}
+
+TEST_F(ChartExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsTextInTheUsersNumbers) {
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  Go("5", "0,5");
+  ASSERT_TRUE(driver_->Dialogs().empty());
+  Choose("Copy values");
+  ASSERT_TRUE(Desktop().clipboard_text.has_value());
+  EXPECT_FALSE(Desktop().clipboard.has_value());
+  const auto lines = TabbedLines(*Desktop().clipboard_text);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"k", "P(X = k)"}));
+  // The chart's own values, bit for bit: a few units in the last place off 1/32, 5/32, ...
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const extended thirty_seconds[] = {1, 5, 10, 10, 5, 1};
+  for (std::size_t k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(lines[k + 1].size(), 2u);
+    EXPECT_EQ(lines[k + 1][0], std::to_string(k));
+    const extended value = rtl::StrToFloat(lines[k + 1][1], rtl::FormatSettings{","});
+    EXPECT_TRUE(SameBits(value, table[k])) << lines[k + 1][1];
+    EXPECT_NEAR(static_cast<double>(value * 32), static_cast<double>(thirty_seconds[k]), 1e-15);
+  }
+  // The picture's Copy replaces the text, as a clipboard does.
+  Choose("Copy");
+  EXPECT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_FALSE(Desktop().clipboard_text.has_value());
+}
+
+TEST_F(ChartExtrasTest, CopyValuesOfTheLargestChartHasALineForEveryK) {
+  Go("16378", "0.5");
+  Choose("Copy values");
+  ASSERT_TRUE(Desktop().clipboard_text.has_value());
+  const auto lines = TabbedLines(*Desktop().clipboard_text);
+  ASSERT_EQ(lines.size(), 16380u);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5L);
+  for (const std::size_t k : {std::size_t{0}, std::size_t{8189}, std::size_t{16378}}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(lines[k + 1][0], std::to_string(k));
+    EXPECT_TRUE(SameBits(rtl::StrToFloat(lines[k + 1][1], rtl::FormatSettings{"."}), table[k])) << lines[k + 1][1];
+  }
+  // 2^-16378, far below binary64's range, as the extended value holds it.
+  EXPECT_EQ(lines[1][1].substr(lines[1][1].size() - 6), "e-4931");
+}
+
 class ChartSaveTest : public ChartExtrasTest {
  protected:
   // A fresh folder of the test's own under the system's temporary folder.
@@ -237,7 +306,7 @@ TEST_F(ChartSaveTest, SaveAsPngAsksForTheFileAndWritesTheBitmapsPng) {
   Go("5", "0.5");
   const std::string path = (dir_ / "chart.png").string();
   Desktop().save_answer = path;
-  Menu()[1].action();
+  Choose("Save as PNG…");
   ASSERT_EQ(Desktop().save_requests.size(), 1u);
   const auto& request = Desktop().save_requests[0];
   EXPECT_EQ(request.title, "Save as PNG");
@@ -253,7 +322,7 @@ TEST_F(ChartSaveTest, SaveAsPngAsksForTheFileAndWritesTheBitmapsPng) {
 TEST_F(ChartSaveTest, CancelledDialogWritesNothing) {
   Go("5", "0.5");
   Desktop().save_answer.reset();
-  Menu()[1].action();
+  Choose("Save as PNG…");
   EXPECT_EQ(Desktop().save_requests.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   EXPECT_TRUE(Messages().empty());
@@ -273,13 +342,13 @@ TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothin
   const std::string path = GetParam().path[0] == '/' ? GetParam().path : (dir_ / GetParam().path).string();
   const std::vector<platform::TColor> before = PixelsOf(Picture());
   Desktop().save_answer = path;
-  Menu()[1].action();
+  Choose("Save as PNG…");
   const std::string reason = std::generic_category().message(GetParam().error);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot save the chart to \"" + path + "\": " + reason + "."});
   EXPECT_EQ(PixelsOf(Picture()), before);
   EXPECT_EQ(Form1->NEdit->Text(), "5");
   EXPECT_EQ(Form1->PEdit->Text(), "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true}));
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 

@@ -19,6 +19,7 @@
 #include "app/chart_extras.h"
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
+#include "binomial/binomial.h"
 #include "platform/application.h"
 #include "platform/peers.h"
 #include "platform/testing/test_driver.h"
@@ -485,17 +486,54 @@ TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(Picture(), before);
 }
 
-TEST_F(Win32ExtrasTest, ContextMenuOffersCopyAndSaveOnlyWithAChart) {
+TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesAndSaveOnlyWithAChart) {
   {
     const MenuUser user;
     OpenContextMenu();
-    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Save as PNG…"}));
-    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false}));
+    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…"}));
+    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false}));
   }
   Go("5", "0.5");
   const MenuUser user;
   OpenContextMenu();
-  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true}));
+  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true}));
+}
+
+// The table as CF_UNICODETEXT, its lines ending in "\r\n" as text on the Windows
+// clipboard does; the values with the user's separator, the chart's own bits (checked line
+// by line over the in-memory window system). The text replaces a copied image.
+TEST_F(Win32ExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsText) {
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  Go("5", "0,5");
+  {
+    MenuUser user;
+    user.choice = "Copy";
+    OpenContextMenu();
+  }
+  ASSERT_EQ(ClipboardImage(), Picture());
+  MenuUser user;
+  user.choice = "Copy values";
+  OpenContextMenu();
+  const std::string text = ClipboardText();
+  EXPECT_EQ(ClipboardImage(), Pixels{});
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  EXPECT_EQ(start, text.size()) << text;
+  ASSERT_EQ(lines.size(), 7u) << text;
+  EXPECT_EQ(lines[0], "k\tP(X = k)");
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  for (std::size_t k = 0; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const std::size_t tab = lines[k + 1].find('\t');
+    ASSERT_NE(tab, std::string::npos);
+    EXPECT_EQ(lines[k + 1].substr(0, tab), std::to_string(k));
+    const extended value = rtl::StrToFloat(lines[k + 1].substr(tab + 1), rtl::FormatSettings{","});
+    EXPECT_EQ(std::memcmp(&value, &table[k], 10), 0) << lines[k + 1];
+  }
 }
 
 TEST_F(Win32ExtrasTest, CopyPutsTheBitmapOnTheClipboard) {

@@ -118,6 +118,12 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm, public Res
                                       static_cast<std::size_t>(image.width)));
     }
     TheWorld().desktop.clipboard = std::move(image);
+    TheWorld().desktop.clipboard_text.reset();
+  }
+  // Kept as given: the line ends stay "\n".
+  void CopyTextToClipboard(const std::string& text) override {
+    TheWorld().desktop.clipboard_text = text;
+    TheWorld().desktop.clipboard.reset();
   }
   std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override {
     TheWorld().desktop.save_requests.push_back(request);

@@ -36,8 +36,10 @@ struct DesktopRecord {
   std::map<const peer::Control*, std::function<std::string(int, int)>> tool_tip_sources;
   std::map<const peer::Control*, std::vector<peer::MenuEntry>> context_menus;
   std::map<const peer::Form*, std::function<void()>> copy_commands;
-  // Empty until an image is copied.
+  // What the clipboard holds: an image or a text (each copy replaces the other), none
+  // until something is copied.
   std::optional<ClipboardImage> clipboard;
+  std::optional<std::string> clipboard_text;
   // The save dialogs shown, in order, and the answer every one of them gives: a path,
   // or nothing for Cancel.
   std::vector<peer::SaveFileRequest> save_requests;

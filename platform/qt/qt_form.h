@@ -61,6 +61,7 @@ class QtForm final : public peer::Form, public WidgetPeer, public peer::DesktopF
 
   void SetCopyCommand(std::function<void()> command) override;
   void CopyImageToClipboard(const Raster& picture) override;
+  void CopyTextToClipboard(const std::string& text) override;
   std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
   void SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) override;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <span>
 
+#include "platform/win32/utf16.h"
 #include "rtl/errors.h"
 
 namespace platform::win32 {
@@ -24,6 +26,8 @@ class OpenedClipboard {
  private:
   bool opened_;
 };
+
+constexpr const char* kClipboardInUse = "The clipboard is in use by another program.";
 
 }  // namespace
 
@@ -49,7 +53,7 @@ void ClipboardImage::Offer(HWND owner, const Raster& picture) {
   height_ = height;
 
   const OpenedClipboard clipboard(owner);
-  if (!clipboard.Opened()) throw rtl::Exception("The clipboard is in use by another program.");
+  if (!clipboard.Opened()) throw rtl::Exception(kClipboardInUse);
   // Emptying tells the last owner, which may be this one, that its offer is gone.
   EmptyClipboard();
   // No data: the system asks for it with WM_RENDERFORMAT when a program pastes.
@@ -92,6 +96,39 @@ void ClipboardImage::RenderAllFormats(HWND owner) noexcept {
   const OpenedClipboard clipboard(owner);
   // Another program may have taken the clipboard meanwhile: then nothing is ours to render.
   if (clipboard.Opened() && GetClipboardOwner() == owner) PutDib();
+}
+
+void PutTextOnClipboard(HWND owner, const std::string& text) {
+  std::string windows_lines;
+  windows_lines.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  for (const char c : text) {
+    if (c == '\n') windows_lines += '\r';
+    windows_lines += c;
+  }
+  const std::wstring wide = Utf16(windows_lines);
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);  // with its terminating null
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) throw std::bad_alloc();
+  void* chars = GlobalLock(memory);
+  if (chars == nullptr) {
+    GlobalFree(memory);
+    throw std::bad_alloc();
+  }
+  std::memcpy(chars, wide.c_str(), bytes);
+  GlobalUnlock(memory);
+
+  const OpenedClipboard clipboard(owner);
+  if (!clipboard.Opened()) {
+    GlobalFree(memory);
+    throw rtl::Exception(kClipboardInUse);
+  }
+  // Emptying also tells this window that an image it offered is no longer there to render.
+  EmptyClipboard();
+  // The memory is the system's once it has it.
+  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+    GlobalFree(memory);
+    throw std::bad_alloc();
+  }
 }
 
 }  // namespace platform::win32

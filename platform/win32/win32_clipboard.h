@@ -1,9 +1,11 @@
 #pragma once
 // A raster on the Windows clipboard: a device-independent bitmap (CF_DIB), 32 bits a
 // pixel with the fourth byte 255 (opaque to programs that read it as alpha), bottom-up
-// as DIBs are by default, which every program that pastes images reads.
+// as DIBs are by default, which every program that pastes images reads. Text on it:
+// UTF-16 (CF_UNICODETEXT), its lines ending in "\r\n".
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/canvas_types.h"
@@ -39,5 +41,11 @@ class ClipboardImage {
   int height_ = 0;
   bool offered_ = false;
 };
+
+// Replaces the clipboard's content with text (UTF-8, lines ending in "\n") on behalf of
+// owner, its lines ending in "\r\n" as programs that paste text on Windows expect. Put at
+// once: a table of a few hundred kilobytes, not the megabytes of an image. Throws
+// rtl::Exception when the clipboard cannot be had or std::bad_alloc without memory.
+void PutTextOnClipboard(HWND owner, const std::string& text);
 
 }  // namespace platform::win32

@@ -193,6 +193,8 @@ void Win32Form::SetCopyCommand(std::function<void()> command) { copy_command_ = 
 
 void Win32Form::CopyImageToClipboard(const Raster& picture) { clipboard_image_.Offer(window_, picture); }
 
+void Win32Form::CopyTextToClipboard(const std::string& text) { PutTextOnClipboard(window_, text); }
+
 std::optional<std::string> Win32Form::AskSaveFileName(const peer::SaveFileRequest& request) {
   return ShowSaveFileDialog(window_, request);
 }

@@ -62,6 +62,7 @@ class Win32Form final : public peer::Form, public peer::DesktopForm, public Wind
 
   void SetCopyCommand(std::function<void()> command) override;
   void CopyImageToClipboard(const Raster& picture) override;
+  void CopyTextToClipboard(const std::string& text) override;
   std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
   void SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) override;
   // The message loop's look at a key before the dialog manager's: Ctrl+C gives the

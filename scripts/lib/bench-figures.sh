@@ -51,5 +51,15 @@ copy_save_summary() {
   echo "  (targets at 1920 x 1080: Copy at most 20 ms, Save as PNG at most 150 ms)"
 }
 
+# copy_values_summary NAME: the lines on Copy values (from NAME.csv of bench/copy_values_bench).
+copy_values_summary() {
+  local name=$1 fast exact
+  fast=$(figure "$name" 'BM_FloatToShortestText/.*_median$' items_per_second)
+  exact=$(figure "$name" 'BM_FloatToShortestTextByReadBack.*_median$' items_per_second)
+  echo "Copy values, N = 16378: the text $(median_ms "$name" BM_ValueTableText) ms, with the copy $(median_ms "$name" BM_CopyValues) ms (target: at most 50 ms)"
+  echo "  one value's shortest text: $(short "$(awk -v r="$fast" 'BEGIN { printf "%.9g", 1 / r }')" 1e6) us," \
+    "the exact way $(short "$(awk -v r="$exact" 'BEGIN { printf "%.9g", 1 / r }')" 1e6) us (exact / fast = $(ratio "$fast" "$exact"))"
+}
+
 # machine_line: cores, processor.
 machine_line() { echo "$(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p')"; }
