@@ -51,10 +51,17 @@ Bits80 BitsOf(long double x) {
 }
 Bits80 BitsOf(SoftExtended x) { return {x.Significand(), x.SignAndExponent()}; }
 
+// The bits pass through volatile storage: a compiler that built the value while compiling
+// would make the encodings the unit never produces (an unnormal, a pseudo-denormal) into
+// others of its own choosing.
 long double Hardware(uint64_t significand, uint16_t sign_and_exponent) {
+  const volatile uint64_t opaque_significand = significand;
+  const volatile uint16_t opaque_sign_and_exponent = sign_and_exponent;
+  const uint64_t low = opaque_significand;
+  const uint16_t high = opaque_sign_and_exponent;
   long double x = 0;
-  std::memcpy(&x, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &sign_and_exponent, sizeof sign_and_exponent);
+  std::memcpy(&x, &low, sizeof low);
+  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &high, sizeof high);
   return x;
 }
 SoftExtended Soft(long double x) {
@@ -173,14 +180,15 @@ const ArithmeticCase kArithmeticCases[] = {
     {Operation::kAdd, 1, 0x1.fffffffffffffffep-65L, "just short of the tie: stays at 1"},
     {Operation::kSubtract, 1, 0x1p-65L, "1 - 2^-65: a tie between 1 - 2^-64 (odd) and 1: 1"},
     {Operation::kSubtract, 1, 0x1.0000000000000002p-65L, "beyond that tie downwards: 1 - 2^-64"},
-    {Operation::kSubtract, 0x1p64L, 0x1.8p-1L, "2^64 - 0.75, the subtrahend shifted out by 65 bits: rounds up to 2^64"},
+    {Operation::kSubtract, 0x1p64L, 0x1.8p-1L, "2^64 - 0.75, the subtrahend 65 bits down: to the nearer 2^64 - 1"},
     {Operation::kAdd, 0x1p63L, 0x1.8p-1L, "2^63 + 0.75: an ulp of 1, rounds to 2^63 + 1"},
     {Operation::kAdd, 1, 0x1p-200L, "an addend far below the significand: only sticky, stays at 1"},
     {Operation::kSubtract, 1, 0x1p-200L, "the same taken away: 1 - tiny rounds back to 1"},
     // Carries out of the significand.
     {Operation::kAdd, 2 - kUlpOfOne, kUlpOfOne, "all ones plus one ulp: 2 exactly"},
     {Operation::kAdd, 2 - kUlpOfOne, 0x1p-64L, "all ones plus half an ulp, a tie from odd: carries to 2"},
-    {Operation::kAdd, 0x1.fffffffffffffffep0L, 0x1.fffffffffffffffep0L, "a carry out from equal exponents: the shifted-out bit rounds"},
+    {Operation::kAdd, 1 + kUlpOfOne, 1, "a carry out from equal exponents drops a one, a tie: to the even 2"},
+    {Operation::kAdd, 1 + kUlpOfOne, 1 + 0x1p-62L, "the same tie from odd: up to 2 + 2^-61"},
     {Operation::kMultiply, 1 + kUlpOfOne, 2 - 0x1p-62L, "2 - 2^-125: the product rounds up to 2, carrying"},
     {Operation::kMultiply, 1 + kUlpOfOne, 1 + kUlpOfOne, "1 + 2^-62 + 2^-126: the low product only sticky"},
     {Operation::kMultiply, 1 + kUlpOfOne, 1 - 0x1p-64L, "1 + 2^-64 - 2^-127: just short of a tie, down to 1"},
@@ -213,7 +221,8 @@ const ArithmeticCase kArithmeticCases[] = {
     {Operation::kSubtract, kMaxSubnormal, kMaxSubnormal, "subnormal cancellation: +0"},
     {Operation::kMultiply, kMinNormal, 1 - 0x1p-64L, "(2^63 - 1/2) subnormal ulps, a tie from odd: up to the smallest normal"},
     {Operation::kMultiply, kMinNormal, 1 - 0x1p-63L, "2^63 - 1 subnormal ulps: the largest subnormal, exact"},
-    {Operation::kMultiply, kMinNormal, 0x1.fffffffffffffffep-1L, "(2^63 - 1/2 - 2^-64)·ulp: rounds down, to the largest subnormal"},
+    {Operation::kMultiply, Hardware(0x8000000000000001, 1), 0x1.fffffffffffffffap-1L,
+     "(2^63 - 1/2 - 3·2^-64) subnormal ulps, just short of the tie: the largest subnormal"},
     {Operation::kMultiply, kMinNormal, 0.5, "half the smallest normal: a subnormal, exact"},
     {Operation::kMultiply, kMinSubnormal, 0.5, "half the smallest subnormal, a tie: 0, the even one"},
     {Operation::kMultiply, 3 * kMinSubnormal, 0.5, "1.5 subnormal ulps, a tie: 2, the even one"},
@@ -501,10 +510,10 @@ TEST_F(SoftExtendedTest, ToDoubleMatchesTheUnit) {
       1 + kDoubleUlpOfOne / 2,                          // a tie from even: 1
       1 + 3 * kDoubleUlpOfOne / 2,                      // a tie from odd: up
       1 + kDoubleUlpOfOne / 2 + kUlpOfOne,              // just beyond a tie: up
-      1 + kDoubleUlpOfOne / 2 - 0x1p-64L,               // just short of it: 1
+      1 + kDoubleUlpOfOne / 2 - kUlpOfOne,              // just short of it: 1
       2 - 0x1p-54L,                                     // rounds up across the binade: 2
       DBL_MAX + kHalfDoubleUlpOfMax,                    // a tie from the odd DBL_MAX: infinity
-      DBL_MAX + kHalfDoubleUlpOfMax - 0x1p907L,         // just short of it: DBL_MAX
+      DBL_MAX + kHalfDoubleUlpOfMax - 0x1p960L,         // an extended ulp short of it: DBL_MAX
       0x1p1024L,                                        // beyond the range: infinity
       -kLargest,                                        // far beyond it: -infinity
       DBL_MIN * (1 - 0x1p-54L),                         // a subnormal double rounding up to DBL_MIN
@@ -652,7 +661,8 @@ TEST_F(SoftExtendedTest, ScaleByPowerOfTwoMatchesTheUnit) {
   };
   const Case cases[] = {
       {1, 16383}, {1, 16384}, {kLargest, 1}, {kLargest, -1},  // to the largest power, to infinity
-      {1, -16445}, {1, -16446}, {1.5L, -16446}, {3, -16447},   // the smallest subnormal; ties to 0 and to 2 ulps
+      {1, -16445}, {1, -16446}, {1.5L, -16446}, {3, -16447},   // the smallest subnormal; half (a tie: 0),
+                                                               // three quarters (up), 1.5 of it (a tie: 2)
       {0x1.0000000000000002p0L, -16383},                       // rounds once, at the subnormal's precision
       {2 - kUlpOfOne, -16383},                                 // rounds up to the smallest normal
       {kMinSubnormal, 16445}, {kMaxSubnormal, 1},              // subnormals scaled up
