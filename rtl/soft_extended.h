@@ -137,6 +137,8 @@ class SoftExtended {
   std::uint16_t sign_and_exponent_ = 0;
 };
 
+static_assert(std::is_trivially_copyable_v<SoftExtended>, "a value type, copied as its bytes");
+
 // Classification by the encoding; an invalid encoding counts as a NaN when its exponent
 // field is all ones and as finite otherwise.
 constexpr bool IsNan(SoftExtended x) {
