@@ -3,7 +3,8 @@
 # the bar chart alone on a 1920 x 1080 bitmap, Copy and Save as PNG at 1920 x 1080 and
 # 3840 x 2160, the probability table beside the entry-by-entry formula and the
 # exponentials, start-up to the first painted window (offscreen, and under Xvfb + openbox
-# when they are installed), and huge N. About 40 s once built.
+# when they are installed), huge N, and the x87 format in integer arithmetic beside the
+# unit. About 50 s once built.
 # Usage: bench.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,6 +29,7 @@ run go env QT_QPA_PLATFORM=offscreen "$dir/bench/go_bench"
 run copy_save env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_save_bench"
 run copy_values env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_values_bench"
 run huge "$dir/bench/huge_input_bench"
+run soft_extended "$dir/bench/soft_extended_bench"
 run startup env QT_QPA_PLATFORM=offscreen "$dir/bench/startup_bench"
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null; then
   run startup_x11 "$root/scripts/lib/with-x11.sh" "$dir/bench/startup_bench" || echo "(no X server: skipped)"
@@ -45,6 +47,14 @@ for run in startup startup_x11; do
   echo "Start to first painted window, $where: $(median_ms "$run" BM_StartToFirstPaint) ms to exit," \
     "$(short "$(figure "$run" 'BM_StartToFirstPaint.*_median$' first_paint_ms)") ms to the paint"
 done
+per_operation=$(awk 'BEGIN { printf "%.9g", 1e9 / 1024 }')
+line="SoftExtended, ns an operation (soft / unit):"
+for operation in Add Multiply Divide; do
+  soft=$(seconds soft_extended "BM_$operation<rtl::SoftExtended>.*_median$")
+  unit=$(seconds soft_extended "BM_$operation<long double>.*_median$")
+  line+=" $operation $(short "$soft" "$per_operation") ($(ratio "$soft" "$unit"))"
+done
+echo "$line"
 kib=$(awk 'BEGIN { printf "%.9g", 1 / 1024 }')
 mib=$(awk 'BEGIN { printf "%.9g", 1 / 1048576 }')
 for n in 400000000 2147483647; do

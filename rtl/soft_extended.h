@@ -1,0 +1,239 @@
+#pragma once
+// The x87 80-bit extended format in portable integer arithmetic, for targets whose long
+// double is something else (WebAssembly's is binary128). Every operation gives the bits
+// the x87 unit gives with 64-bit precision, rounding to nearest (ties to even) and every
+// exception masked: the same roundings, the same subnormals, the same infinities and the
+// same NaNs, so that the program's results do not depend on the target.
+//
+// Encodings the unit does not produce are treated as the unit treats them on input: a
+// pseudo-denormal (exponent field 0, integer bit set) is the number it denotes, with the
+// scale of exponent field 1; an unnormal, a pseudo-infinity or a pseudo-NaN (integer bit
+// clear under a non-zero exponent field) is an invalid operand: arithmetic gives the
+// default NaN, comparisons are unordered, conversions give the indefinite values.
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace rtl {
+
+class SoftExtended {
+ public:
+  // The format's fields: the significand with its explicit integer bit (bit 63), and the
+  // word of the sign (bit 15) and the biased exponent (bits 0-14).
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+  static constexpr std::uint16_t kSignBit = 0x8000;
+  static constexpr std::uint16_t kExponentMask = 0x7FFF;
+  static constexpr int kExponentBias = 16383;
+
+  constexpr SoftExtended() = default;  // +0
+
+  // Integers convert exactly: every 64-bit integer fits the 64-bit significand.
+  template <std::integral Integer>
+  constexpr SoftExtended(Integer value) : SoftExtended(FromInteger(value)) {}
+  // Exact as well; a signalling NaN is made quiet, as the unit's load does.
+  constexpr SoftExtended(double value);
+  // Not from a wider real type by way of double, which would round it unnoticed.
+  SoftExtended(long double) = delete;
+
+  static constexpr SoftExtended FromBits(std::uint64_t significand, std::uint16_t sign_and_exponent) {
+    SoftExtended x;
+    x.significand_ = significand;
+    x.sign_and_exponent_ = sign_and_exponent;
+    return x;
+  }
+  constexpr std::uint64_t Significand() const { return significand_; }
+  constexpr std::uint16_t SignAndExponent() const { return sign_and_exponent_; }
+  constexpr int BiasedExponent() const { return sign_and_exponent_ & kExponentMask; }
+
+  static constexpr SoftExtended Infinity(bool negative = false) {
+    return FromBits(kIntegerBit, static_cast<std::uint16_t>(kExponentMask | (negative ? kSignBit : 0)));
+  }
+  // The "real indefinite": what every invalid operation gives.
+  static constexpr SoftExtended DefaultNaN() { return FromBits(kIntegerBit | kQuietBit, kSignBit | kExponentMask); }
+  static constexpr SoftExtended Largest() { return FromBits(~std::uint64_t{0}, kExponentMask - 1); }
+  static constexpr SoftExtended SmallestNormal() { return FromBits(kIntegerBit, 1); }
+  static constexpr SoftExtended SmallestSubnormal() { return FromBits(1, 0); }
+
+  // Rounded to nearest, ties to even; beyond the largest double, infinity; below the
+  // smallest normal, the double subnormal it rounds to (rounded once). NaNs keep their
+  // sign and the top of their payload, made quiet.
+  constexpr explicit operator double() const;
+
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+  friend SoftExtended operator-(SoftExtended a, SoftExtended b);
+  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+  friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+  // Only the sign changes, of NaNs too.
+  friend constexpr SoftExtended operator-(SoftExtended a) {
+    return FromBits(a.significand_, static_cast<std::uint16_t>(a.sign_and_exponent_ ^ kSignBit));
+  }
+  friend constexpr SoftExtended operator+(SoftExtended a) { return a; }
+  SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+  // IEEE comparisons: a NaN (or an invalid encoding) is unordered, and -0 == +0.
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return Compare(a, b) == Order::kEqual; }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) { return Compare(a, b) == Order::kLess; }
+  friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return Compare(b, a) == Order::kLess; }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) {
+    const Order order = Compare(a, b);
+    return order == Order::kLess || order == Order::kEqual;
+  }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
+
+ private:
+  enum class Order { kLess, kEqual, kGreater, kUnordered };
+
+  template <std::integral Integer>
+  static constexpr SoftExtended FromInteger(Integer value) {
+    if constexpr (std::is_signed_v<Integer>) {
+      if (value < 0) return FromMagnitude(0 - static_cast<std::uint64_t>(value), true);
+    }
+    return FromMagnitude(static_cast<std::uint64_t>(value), false);
+  }
+  static constexpr SoftExtended FromMagnitude(std::uint64_t magnitude, bool negative) {
+    if (magnitude == 0) return SoftExtended();
+    const int shift = std::countl_zero(magnitude);
+    return FromBits(magnitude << shift,
+                    static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kExponentBias + 63 - shift)));
+  }
+
+  // Whether the encoding is one the unit refuses as an operand.
+  constexpr bool IsInvalidEncoding() const { return BiasedExponent() != 0 && (significand_ & kIntegerBit) == 0; }
+  constexpr bool IsNanEncoding() const {
+    return BiasedExponent() == kExponentMask && significand_ != kIntegerBit && !IsInvalidEncoding();
+  }
+
+  static constexpr Order Compare(SoftExtended a, SoftExtended b) {
+    if (a.IsInvalidEncoding() || b.IsInvalidEncoding() || a.IsNanEncoding() || b.IsNanEncoding())
+      return Order::kUnordered;
+    // A valid encoding without significand bits is a zero, of either sign: -0 == +0.
+    const bool a_zero = a.significand_ == 0;
+    const bool b_zero = b.significand_ == 0;
+    const bool a_negative = (a.sign_and_exponent_ & kSignBit) != 0 && !a_zero;
+    const bool b_negative = (b.sign_and_exponent_ & kSignBit) != 0 && !b_zero;
+    if (a_negative != b_negative) return a_negative ? Order::kLess : Order::kGreater;
+    // Same sign: order the magnitudes by (exponent, significand); a pseudo-denormal has
+    // the scale of exponent field 1.
+    const int a_exponent = a.BiasedExponent() == 0 ? 1 : a.BiasedExponent();
+    const int b_exponent = b.BiasedExponent() == 0 ? 1 : b.BiasedExponent();
+    Order magnitude = Order::kEqual;
+    if (a_exponent != b_exponent) {
+      magnitude = a_exponent < b_exponent ? Order::kLess : Order::kGreater;
+    } else if (a.significand_ != b.significand_) {
+      magnitude = a.significand_ < b.significand_ ? Order::kLess : Order::kGreater;
+    }
+    if (!a_negative || magnitude == Order::kEqual) return magnitude;
+    return magnitude == Order::kLess ? Order::kGreater : Order::kLess;
+  }
+
+  std::uint64_t significand_ = 0;
+  std::uint16_t sign_and_exponent_ = 0;
+};
+
+static_assert(std::is_trivially_copyable_v<SoftExtended>, "a value type, copied as its bytes");
+
+// Classification by the encoding; an invalid encoding counts as a NaN when its exponent
+// field is all ones and as finite otherwise.
+constexpr bool IsNan(SoftExtended x) {
+  return x.BiasedExponent() == SoftExtended::kExponentMask && x.Significand() != SoftExtended::kIntegerBit;
+}
+constexpr bool IsInf(SoftExtended x) {
+  return x.BiasedExponent() == SoftExtended::kExponentMask && x.Significand() == SoftExtended::kIntegerBit;
+}
+constexpr bool IsFinite(SoftExtended x) { return x.BiasedExponent() != SoftExtended::kExponentMask; }
+constexpr bool SignBit(SoftExtended x) { return (x.SignAndExponent() & SoftExtended::kSignBit) != 0; }
+// Clears the sign, of NaNs too.
+constexpr SoftExtended Abs(SoftExtended x) {
+  return SoftExtended::FromBits(x.Significand(), static_cast<std::uint16_t>(x.SignAndExponent() & SoftExtended::kExponentMask));
+}
+
+// x × 2^n with one rounding (to a subnormal or to infinity when the result leaves the
+// normal range), as ldexp; zeros and infinities are returned as they are, NaNs made quiet.
+SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n);
+// The fraction f in [0.5, 1) with x = f × 2^exponent, as frexp; zeros, infinities and
+// NaNs are returned as they are with exponent 0.
+SoftExtended Frexp(SoftExtended x, int& exponent);
+// floor(log2 |x|) of a finite non-zero x, as ilogb; the int's smallest value otherwise.
+int BinaryExponent(SoftExtended x);
+
+// To a 64-bit integer, toward zero or to nearest (ties to even). A NaN, an infinity or a
+// value outside the 64-bit range gives the unit's "integer indefinite", the smallest int64.
+std::int64_t TruncateToInt64(SoftExtended x);
+std::int64_t RoundToInt64(SoftExtended x);
+
+// ---- Inline definitions ----
+
+constexpr SoftExtended::SoftExtended(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? kSignBit : 0);
+  const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  constexpr int kDoubleBias = 1023;
+  if (exponent == 0x7FF) {
+    significand_ = fraction == 0 ? kIntegerBit : kIntegerBit | kQuietBit | (fraction << 11);
+    sign_and_exponent_ = static_cast<std::uint16_t>(sign | kExponentMask);
+  } else if (exponent == 0) {
+    // A double subnormal, fraction × 2^-1074, is a normal extended.
+    if (fraction == 0) {
+      sign_and_exponent_ = sign;
+      return;
+    }
+    const int shift = std::countl_zero(fraction);
+    significand_ = fraction << shift;
+    sign_and_exponent_ = static_cast<std::uint16_t>(sign | (kExponentBias + 63 - 1074 - shift));
+  } else {
+    significand_ = (kIntegerBit | (fraction << 11));
+    sign_and_exponent_ = static_cast<std::uint16_t>(sign | (exponent - kDoubleBias + kExponentBias));
+  }
+}
+
+constexpr SoftExtended::operator double() const {
+  const std::uint64_t sign = (sign_and_exponent_ & kSignBit) != 0 ? std::uint64_t{1} << 63 : 0;
+  constexpr std::uint64_t kDoubleInfinity = std::uint64_t{0x7FF} << 52;
+  constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << 51;
+  // The double's "real indefinite".
+  if (IsInvalidEncoding()) return std::bit_cast<double>((std::uint64_t{1} << 63) | kDoubleInfinity | kDoubleQuietBit);
+  if (BiasedExponent() == kExponentMask) {
+    if (significand_ == kIntegerBit) return std::bit_cast<double>(sign | kDoubleInfinity);
+    // The top of the payload, made quiet.
+    return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit | ((significand_ & ~kIntegerBit) >> 11));
+  }
+  if (significand_ == 0) return std::bit_cast<double>(sign);
+  // Normalise (a subnormal extended is far below every double, but rounds the same way).
+  std::uint64_t significand = significand_;
+  int exponent = BiasedExponent() == 0 ? 1 : BiasedExponent();
+  const int leading = std::countl_zero(significand);
+  significand <<= leading;
+  exponent -= leading;
+  // value = significand × 2^(exponent - bias - 63); the double's biased exponent:
+  const int double_exponent = exponent - kExponentBias + 1023;
+  if (double_exponent > 2046) return std::bit_cast<double>(sign | kDoubleInfinity);
+  // Keep 53 bits of a normal double, fewer of a subnormal one (the rest rounds once).
+  const int dropped = double_exponent >= 1 ? 11 : 11 + 1 - double_exponent;
+  std::uint64_t kept = 0;
+  bool half = false;
+  bool beyond_half = false;
+  if (dropped < 64) {
+    kept = significand >> dropped;
+    const std::uint64_t rest = significand << (64 - dropped);
+    half = (rest >> 63) != 0;
+    beyond_half = (rest << 1) != 0;
+  } else if (dropped == 64) {
+    half = true;  // the leading bit
+    beyond_half = (significand << 1) != 0;
+  }
+  if (half && (beyond_half || (kept & 1) != 0)) ++kept;
+  // kept carries the leading one at bit 52 (or has rounded up into it, or, from 2^53 at
+  // a carry, into the next exponent): adding it to the exponent field below counts it.
+  const std::uint64_t exponent_field = double_exponent >= 1 ? static_cast<std::uint64_t>(double_exponent - 1) << 52 : 0;
+  return std::bit_cast<double>(sign | (exponent_field + kept));
+}
+
+}  // namespace rtl
