@@ -4,8 +4,9 @@ namespace rtl {
 
 void InitFloatingPointUnit() noexcept {
   std::uint16_t word = kControlWord;
-  // fclex first: loading a word that unmasks a pending exception would raise it.
-  asm volatile("fclex\n\tfldcw %0" : : "m"(word));
+  // Flags cleared first, by fnclex: under a foreign word that unmasks an exception whose
+  // flag is pending, the waiting fclex (or any other waiting instruction) would raise it.
+  asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
 #if defined(__SSE__)
   std::uint32_t sse_word = kSseControlWord;
   asm volatile("ldmxcsr %0" : : "m"(sse_word));

@@ -25,6 +25,22 @@ TEST(FloatingPointUnit, SetsExtendedPrecisionNearestAndMasksTrapsOverAForeignCon
   EXPECT_EQ(huge * huge, __builtin_infl());
 }
 
+TEST(FloatingPointUnit, ClearsAPendingFlagThatAForeignWordUnmasksWithoutRaisingIt) {
+  // An overflow's flag stays set after masked arithmetic; a foreign word that then unmasks
+  // overflow makes it pending, and the next waiting instruction would trap.
+  asm volatile("fnclex");
+  volatile long double huge = 0x1p16000L;
+  volatile long double product = huge * huge;
+  (void)product;
+  std::uint16_t foreign = 0x0E72;
+  asm volatile("fldcw %0" : : "m"(foreign));
+  rtl::InitFloatingPointUnit();
+  std::uint16_t status = 0;
+  asm volatile("fnstsw %0" : "=m"(status));
+  EXPECT_EQ(status & 0x3F, 0) << "exception flags left set";
+  EXPECT_EQ(rtl::FloatingPointControlWord(), 0x037F);
+}
+
 #if defined(__SSE__)
 TEST(FloatingPointUnit, SetsTheSseUnitToNearestWithSubnormalsAndMaskedTraps) {
   // Round up, flush to zero, denormals are zero, overflow unmasked.
