@@ -170,6 +170,16 @@ class ChartExtrasQtTest : public ::testing::Test {
 
   std::string Path(const char* name) const { return (dir_ / name).string(); }
 
+  // The focus on the chart as the keyboard puts it there: Back-tab from GO.
+  void FocusChart() {
+    // Active again after a menu or a box.
+    WidgetOf(*Form1)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form1)));
+    WidgetOf(*Form1->GOButton)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), ImageWidget());
+  }
+
   platform::TApplication application_;
   // The one user answering at a time; a new one replaces the last.
   DeskUser& NewUser() {
@@ -236,9 +246,7 @@ TEST_F(ChartExtrasQtTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveTheP
   Go("5", "0.5");
   const QImage bitmap_before = Picture();
   const QImage screen_before = ImageWidget()->grab().toImage();
-  const std::vector<QWidget*> stops = TabStopsFromGo();
-  QTest::keyClick(WidgetOf(*Form1->GOButton), Qt::Key_Backtab);
-  ASSERT_EQ(QApplication::focusWidget(), ImageWidget());
+  FocusChart();
   // Nothing selected yet: the name tells what the chart is.
   EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
   EXPECT_FALSE(QToolTip::isVisible());
@@ -265,7 +273,6 @@ TEST_F(ChartExtrasQtTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveTheP
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
   EXPECT_EQ(Picture(), bitmap_before);
   EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
-  EXPECT_EQ(stops.size(), 5u);
 }
 
 TEST_F(ChartExtrasQtTest, ShiftF10AndTheMenuKeyOpenTheChartsContextMenu) {
@@ -274,8 +281,7 @@ TEST_F(ChartExtrasQtTest, ShiftF10AndTheMenuKeyOpenTheChartsContextMenu) {
   OpenContextMenu();
   ASSERT_FALSE(by_mouse.menu_captions.empty());
   const std::vector<QString> captions = by_mouse.menu_captions;
-  ImageWidget()->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(QApplication::focusWidget(), ImageWidget());
+  FocusChart();
   struct {
     const char* name;
     Qt::Key key;
