@@ -72,7 +72,7 @@ if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XPROP_PROGRAM AND DBU
   target_link_libraries(app_chart_keys_accessibility_test PRIVATE app_form platform_qt_testing GTest::gmock)
   project_warnings(app_chart_keys_accessibility_test)
   add_test(NAME app_chart_keys_accessibility
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/with-accessibility-bus.sh
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${PROJECT_SOURCE_DIR}/scripts/lib/with-accessibility-bus.sh
             ${AT_SPI_BUS_LAUNCHER} $<TARGET_FILE:app_chart_keys_accessibility_test>)
   set_tests_properties(app_chart_keys_accessibility PROPERTIES TIMEOUT 90)
 endif()

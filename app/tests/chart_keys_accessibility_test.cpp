@@ -1,5 +1,5 @@
 // The chart's new names reach screen readers: on an X display with the accessibility bus
-// up (app/tests/with-accessibility-bus.sh), where Qt's accessibility is active, each key
+// up (scripts/lib/with-accessibility-bus.sh), where Qt's accessibility is active, each key
 // on the chart sends a NameChanged event for the chart's widget, which reads back as the
 // new name. (On the offscreen platform accessibility is never active and Qt sends no
 // events; chart_extras_qt_test.cpp reads the names there.)
