@@ -5,6 +5,7 @@
 
 #include "canvas/png_encoder.h"
 #include "chart/slot_geometry.h"
+#include "chart/slot_selection.h"
 #include "chart/value_table.h"
 #include "chart/value_tip.h"
 #include "platform/desktop_services.h"
@@ -19,6 +20,24 @@ using namespace platform;
 namespace {
 
 constexpr const char* kChartName = "Bar chart of the binomial distribution";
+
+chart::SlotKey SlotKeyOf(peer::NavigationKey key) {
+  switch (key) {
+    case peer::NavigationKey::kLeft: return chart::SlotKey::kLeft;
+    case peer::NavigationKey::kRight: return chart::SlotKey::kRight;
+    case peer::NavigationKey::kPageUp: return chart::SlotKey::kPageUp;
+    case peer::NavigationKey::kPageDown: return chart::SlotKey::kPageDown;
+    case peer::NavigationKey::kHome: return chart::SlotKey::kHome;
+    case peer::NavigationKey::kEnd: return chart::SlotKey::kEnd;
+  }
+  return chart::SlotKey::kHome;
+}
+
+// The tooltip's lines as one line of speech.
+std::string OneLine(std::string text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, ", ");
+  return text;
+}
 
 }  // namespace
 
@@ -44,6 +63,7 @@ TChartExtras::~TChartExtras() {
   // The window and its controls outlive this component (it is the form's newest):
   // nothing may call back into it once it is gone.
   SetCopyCommand(window_, nullptr);
+  SetNavigationKeys(image_, nullptr);
   SetContextMenu(image_, {});
   SetToolTipSource(image_, nullptr);
 }
@@ -57,6 +77,10 @@ TChartExtras* TChartExtras::Of(const TForm1& form) {
 
 void TChartExtras::ChartCleared() {
   chart_.reset();
+  // Nothing to select, nor to reach by Tab, until the next chart.
+  selected_.reset();
+  SetNavigationKeys(*form_.Image1, nullptr);
+  ShowToolTipAt(*form_.Image1, 0, 0, "");
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
@@ -64,6 +88,8 @@ void TChartExtras::ChartDrawn(std::int32_t N, rtl::extended p, const binomial::P
   // A copy of the entries as they are, bit for bit: the tooltip shows what was drawn.
   chart_ = DrawnChart{N, p, form_.Image1->Width(), form_.Image1->Height(),
                       std::vector<rtl::extended>(table.begin(), table.end())};
+  // A chart with bars is a tab stop, after p.
+  if (N >= 0) SetNavigationKeys(*form_.Image1, [this](peer::NavigationKey key) { ChartKeyPressed(key); });
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
@@ -112,7 +138,24 @@ void TChartExtras::SaveChartAsPng() {
   }
 }
 
+void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
+  if (!HasChart()) return;
+  selected_ = chart::SlotAfterKey(SlotKeyOf(key), selected_, chart_->probabilities);
+  if (!selected_) return;
+  // k's own values, also where several k share its pixel column: one step of the
+  // keyboard is one k.
+  const chart::ChartPoint foot = chart::SlotFoot(*selected_, chart_->width, chart_->height, chart_->N);
+  ShowToolTipAt(*form_.Image1, foot.x, foot.y, SelectedValues());
+  SetAccessibleName(*form_.Image1, ChartAccessibleName());
+}
+
+std::string TChartExtras::SelectedValues() const {
+  return chart::ValueTipText({*selected_, *selected_}, chart_->probabilities,
+                             rtl::DefaultFormatSettings().DecimalSeparator);
+}
+
 std::string TChartExtras::ChartAccessibleName() const {
+  if (chart_ && selected_) return OneLine(SelectedValues());
   if (!chart_) return kChartName;
   return std::string(kChartName) + ", N = " + rtl::IntToStr(chart_->N) + ", p = " + rtl::FloatToShortestText(chart_->p);
 }

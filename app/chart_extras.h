@@ -1,7 +1,8 @@
 #pragma once
 // What the main window offers around its chart, beyond its design: the exact values
 // under the pointer in a tooltip, Copy, Copy values and Save as PNG… in the chart's
-// context menu and Copy by Ctrl+C, and names for screen readers. Attached to Form1 at start-up, as a
+// context menu and Copy by Ctrl+C, names for screen readers, and the values k by k from
+// the keyboard. Attached to Form1 at start-up, as a
 // component the window owns, which listens to what GO does to the chart area. It never
 // draws: the chart's pixels are GO's alone.
 
@@ -13,6 +14,7 @@
 #include "app/main_form.h"
 #include "binomial/probability_table.h"
 #include "platform/component.h"
+#include "platform/peers.h"
 #include "rtl/extended.h"
 
 class TChartExtras : public platform::TComponent, public TChartListener {
@@ -43,7 +45,12 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   void CopyValues();
   void SaveChartAsPng();
 
-  // "Bar chart of the binomial distribution", with N and p once a chart is drawn.
+  // A navigation key pressed on the chart: selects a k (chart/slot_selection.h), shows
+  // its values in the tooltip at its bar and names the chart after them.
+  void ChartKeyPressed(platform::peer::NavigationKey key);
+
+  // "Bar chart of the binomial distribution", with N and p once a chart is drawn; once
+  // a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …".
   std::string ChartAccessibleName() const;
 
  private:
@@ -55,12 +62,17 @@ class TChartExtras : public platform::TComponent, public TChartListener {
     std::vector<rtl::extended> probabilities;
   };
 
+  // The tooltip's text for the selected k alone.
+  std::string SelectedValues() const;
+
   TForm1& form_;
   // The same window and its image as the layer's classes: when this component goes,
   // the form is already being destroyed and no longer a TForm1, while these still stand.
   platform::TForm& window_;
   platform::TImage& image_;
   std::optional<DrawnChart> chart_;
+  // The k the keyboard selected on this chart, if any.
+  std::optional<std::int32_t> selected_;
 };
 
 // Start-up: gives form its extras.

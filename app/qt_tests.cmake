@@ -60,6 +60,23 @@ add_project_test(app_chart_extras_qt_tests
   NO_MAIN
   ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/testing/screen_1920x1080.json)
 
+# The chart's new names announced to screen readers: on a real X server, in a D-Bus session
+# of its own with the accessibility bus up, where Qt's accessibility is active (on the
+# offscreen platform it never is).
+find_program(DBUS_RUN_SESSION_PROGRAM dbus-run-session)
+find_program(DBUS_SEND_PROGRAM dbus-send)
+find_program(AT_SPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec /usr/lib/at-spi2-core)
+if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XPROP_PROGRAM AND DBUS_RUN_SESSION_PROGRAM
+   AND DBUS_SEND_PROGRAM AND AT_SPI_BUS_LAUNCHER)
+  add_executable(app_chart_keys_accessibility_test tests/chart_keys_accessibility_test.cpp)
+  target_link_libraries(app_chart_keys_accessibility_test PRIVATE app_form platform_qt_testing GTest::gmock)
+  project_warnings(app_chart_keys_accessibility_test)
+  add_test(NAME app_chart_keys_accessibility
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${PROJECT_SOURCE_DIR}/scripts/lib/with-accessibility-bus.sh
+            ${AT_SPI_BUS_LAUNCHER} $<TARGET_FILE:app_chart_keys_accessibility_test>)
+  set_tests_properties(app_chart_keys_accessibility PROPERTIES TIMEOUT 90)
+endif()
+
 # The program's icon and window class on a real X server, and its window in a Wayland
 # session with X beside it (weston's headless backend with Xwayland; skipped only where they
 # are not installed).

@@ -24,6 +24,8 @@ class Slots {
   std::int32_t x0() const { return x0_; }
   std::int32_t Length() const { return length_; }
   extended LeftEdge(std::int64_t k) const { return (static_cast<extended>(k) * width_) + static_cast<extended>(x0_); }
+  // The bar's centre c = (k × d) + x0 + half, as the chart computes it.
+  extended Centre(std::int64_t k) const { return LeftEdge(k) + (width_ / 2); }
 
   // A first guess at the slot holding position, then exact steps onto the slot whose
   // left edge is the last one at or before it.
@@ -54,6 +56,11 @@ std::optional<SlotRange> SlotsUnder(int x, int Wi, std::int32_t N) {
   std::int32_t last = slots.SlotAt(static_cast<extended>(x) + 1);
   if (last > first && slots.LeftEdge(last) == static_cast<extended>(x) + 1) --last;
   return SlotRange{first, last};
+}
+
+ChartPoint SlotFoot(std::int32_t k, int Wi, int Hi, std::int32_t N) {
+  const Slots slots(Wi, N);
+  return {static_cast<int>(std::floor(slots.Centre(k))), rtl::Round(static_cast<extended>(Hi) * 0.9L)};
 }
 
 }  // namespace chart

@@ -20,4 +20,15 @@ struct SlotRange {
 // Nothing left of x0, from x0 + L on, or for N < 0.
 std::optional<SlotRange> SlotsUnder(int x, int Wi, std::int32_t N);
 
+// A pixel of a chart Wi × Hi.
+struct ChartPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const ChartPoint&) const = default;
+};
+
+// Where the pointer rests to point at slot k (0 <= k <= N) alone: the column holding
+// the slot's centre, on the axis's row Round(Hi × 0.9), the foot of its bar.
+ChartPoint SlotFoot(std::int32_t k, int Wi, int Hi, std::int32_t N);
+
 }  // namespace chart

@@ -40,6 +40,20 @@ void SetContextMenu(TImage& image, std::vector<peer::MenuEntry> entries) {
   desktop->SetContextMenu(std::move(entries));
 }
 
+void SetNavigationKeys(TImage& image, std::function<void(peer::NavigationKey)> keys) {
+  auto* keyboard = dynamic_cast<peer::KeyboardImage*>(&image.Peer());
+  if (keyboard == nullptr) return;
+  if (!keys) {
+    keyboard->SetNavigationKeys(nullptr);
+    return;
+  }
+  keyboard->SetNavigationKeys([keys = std::move(keys)](peer::NavigationKey key) { DispatchEvent([&] { keys(key); }); });
+}
+
+void ShowToolTipAt(TImage& image, int x, int y, const std::string& text) {
+  if (auto* keyboard = dynamic_cast<peer::KeyboardImage*>(&image.Peer())) keyboard->ShowToolTipAt(x, y, text);
+}
+
 void SetCopyCommand(TForm& form, std::function<void()> command) {
   auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
   if (desktop == nullptr) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services of peers.h for the layer's classes: each call reaches the peer's
 // service where the backend has it and does nothing where it has not. Every call back
-// from the window system (a tooltip asked for, a menu entry chosen, the Copy command)
+// from the window system (a tooltip asked for, a menu entry chosen, a key, the Copy command)
 // goes through DispatchEvent, so that an error in it is shown in the error dialog.
 
 #include <functional>
@@ -26,6 +26,14 @@ void SetToolTipSource(TImage& image, std::function<std::string(int x, int y)> so
 
 // The image's context menu; empty removes it.
 void SetContextMenu(TImage& image, std::vector<peer::MenuEntry> entries);
+
+// keys runs for each navigation key pressed while the image has the focus; while it is
+// set, the image is a tab stop after the window's other controls. null: no tab stop.
+void SetNavigationKeys(TImage& image, std::function<void(peer::NavigationKey)> keys);
+
+// Shows text as the image's tooltip at pixel (x, y), as the pointer resting there would;
+// "" hides it.
+void ShowToolTipAt(TImage& image, int x, int y, const std::string& text);
 
 // command runs on the window's Copy command (Ctrl+C) when the focused control has no
 // Copy of its own; null removes it.

@@ -156,7 +156,8 @@ std::unique_ptr<Raster> NewRaster(int width, int height);
 
 // ---- Desktop services ----------------------------------------------------------------
 // What users of a desktop program expect around its window: a tooltip, a context menu,
-// the Copy command and the clipboard, the save dialog, and names for screen readers.
+// the Copy command and the clipboard, the save dialog, names for screen readers, and an
+// image that the keyboard reaches.
 // Each is an interface that a peer may implement besides its own; the layer asks for it
 // with dynamic_cast (platform/desktop_services.h) and does without it where the backend
 // has none, so a backend takes these on one at a time and needs nothing else to build.
@@ -181,6 +182,8 @@ struct SaveFileRequest {
 // A control with a name for screen readers.
 class AccessibleControl {
  public:
+  // A new name is announced as well (the platform's name-change event), so that a screen
+  // reader speaks it when the control has the focus.
   virtual void SetAccessibleName(const std::string& name) = 0;
 
  protected:
@@ -198,6 +201,25 @@ class DesktopImage {
 
  protected:
   ~DesktopImage() = default;
+};
+
+// The keys that move through values along a control, as a slider's do.
+enum class NavigationKey { kLeft, kRight, kPageUp, kPageDown, kHome, kEnd };
+
+// An image the keyboard reaches, with a tooltip that the program places.
+class KeyboardImage {
+ public:
+  // keys runs for each navigation key pressed while the image has the focus. While it
+  // is set, the image is a tab stop after the form's other controls, and the
+  // context-menu keys (Shift+F10, the menu key) open its context menu there; null: the
+  // image is no tab stop.
+  virtual void SetNavigationKeys(std::function<void(NavigationKey)> keys) = 0;
+  // Shows text as the tooltip at pixel (x, y) of the control, as the pointer resting
+  // there would, until the image loses the focus or the pointer brings its own; "" hides it.
+  virtual void ShowToolTipAt(int x, int y, const std::string& text) = 0;
+
+ protected:
+  ~KeyboardImage() = default;
 };
 
 // A top-level window that reaches the clipboard and the save dialog.

@@ -87,9 +87,11 @@ install g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev fonts-ipafont-got
 if ((with_test)); then
   # Headless X server, window manager and window tools for the tests on a real display;
   # clang for the fuzzers; tools to build and check the Debian package; a headless
-  # Wayland session with Xwayland and Qt's Wayland plugin, for the program in a Wayland session.
+  # Wayland session with Xwayland and Qt's Wayland plugin, for the program in a Wayland session;
+  # a D-Bus session and the accessibility bus, for what screen readers hear.
   install xvfb xauth x11-utils xdotool openbox imagemagick clang dpkg-dev desktop-file-utils file
   install weston xwayland qt6-wayland
+  install dbus at-spi2-core
   install_clang_runtimes
 fi
 

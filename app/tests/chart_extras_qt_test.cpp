@@ -171,6 +171,16 @@ class ChartExtrasQtTest : public ::testing::Test {
 
   std::string Path(const char* name) const { return (dir_ / name).string(); }
 
+  // The focus on the chart as the keyboard puts it there: Back-tab from GO.
+  void FocusChart() {
+    // Active again after a menu or a box.
+    WidgetOf(*Form1)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form1)));
+    WidgetOf(*Form1->GOButton)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), ImageWidget());
+  }
+
   platform::TApplication application_;
   // The one user answering at a time; a new one replaces the last.
   DeskUser& NewUser() {
@@ -195,6 +205,99 @@ TEST_F(ChartExtrasQtTest, ScreenReadersHearTheControlsNames) {
   EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution");
   Go("5", "0.5");
   EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+}
+
+// The focus after each Tab from GO, until it is back on GO.
+std::vector<QWidget*> TabStopsFromGo() {
+  std::vector<QWidget*> stops;
+  // Active again after an error box.
+  WidgetOf(*Form1)->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form1)));
+  WidgetOf(*Form1->GOButton)->setFocus();
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(QApplication::focusWidget());
+    if (stops.back() == WidgetOf(*Form1->GOButton)) break;
+  }
+  return stops;
+}
+
+TEST_F(ChartExtrasQtTest, TheChartIsATabStopAfterPWhileItShowsBars) {
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->GOButton));
+  const std::vector<QWidget*> without_chart = {WidgetOf(*Form1->ExitButton), WidgetOf(*Form1->NEdit),
+                                               WidgetOf(*Form1->PEdit), WidgetOf(*Form1->GOButton)};
+  EXPECT_EQ(TabStopsFromGo(), without_chart);
+  Go("5", "0.5");
+  EXPECT_EQ(TabStopsFromGo(), (std::vector<QWidget*>{WidgetOf(*Form1->ExitButton), WidgetOf(*Form1->NEdit),
+                                                     WidgetOf(*Form1->PEdit), ImageWidget(),
+                                                     WidgetOf(*Form1->GOButton)}));
+  // Back-tab from GO reaches the chart first.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), ImageWidget());
+  // A click on the chart leaves the focus where it was.
+  WidgetOf(*Form1->GOButton)->setFocus();
+  QTest::mouseClick(ImageWidget(), Qt::LeftButton, {}, QPoint(SlotCentre(2, 5), 100));
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->GOButton));
+  Go("5", "x");
+  EXPECT_EQ(user_->errors.size(), 1u);
+  EXPECT_EQ(TabStopsFromGo(), without_chart);
+}
+
+TEST_F(ChartExtrasQtTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveThePixelsAlone) {
+  Go("5", "0.5");
+  const QImage bitmap_before = Picture();
+  const QImage screen_before = ImageWidget()->grab().toImage();
+  FocusChart();
+  // Nothing selected yet: the name tells what the chart is.
+  EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(ImageWidget(), key);
+  EXPECT_EQ(AccessibleName(ImageWidget()), "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125");
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125");
+  const struct {
+    Qt::Key key;
+    const char* name;
+  } steps[] = {
+      {Qt::Key_PageUp, "k = 3, P(X = 3) = 0.3125, P(X ≤ 3) = 0.8125, P(X ≥ 3) = 0.5"},
+      {Qt::Key_End, "k = 5, P(X = 5) = 0.03125, P(X ≤ 5) = 1, P(X ≥ 5) = 0.03125"},
+      {Qt::Key_PageDown, "k = 4, P(X = 4) = 0.15625, P(X ≤ 4) = 0.96875, P(X ≥ 4) = 0.1875"},
+      {Qt::Key_Left, "k = 3, P(X = 3) = 0.3125, P(X ≤ 3) = 0.8125, P(X ≥ 3) = 0.5"},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(ImageWidget(), step.key);
+    EXPECT_EQ(AccessibleName(ImageWidget()), step.name);
+  }
+  // The tip goes with the focus.
+  QTest::keyClick(ImageWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  EXPECT_EQ(Picture(), bitmap_before);
+  EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
+}
+
+TEST_F(ChartExtrasQtTest, ShiftF10AndTheMenuKeyOpenTheChartsContextMenu) {
+  Go("5", "0.5");
+  const DeskUser& by_mouse = NewUser();
+  OpenContextMenu();
+  ASSERT_FALSE(by_mouse.menu_captions.empty());
+  const std::vector<QString> captions = by_mouse.menu_captions;
+  FocusChart();
+  struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } const keys[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}, {"menu key", Qt::Key_Menu, Qt::NoModifier}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.name);
+    const DeskUser& user = NewUser();
+    QTest::keyClick(ImageWidget(), key.key, key.modifiers);
+    EXPECT_EQ(user.menu_captions, captions);
+  }
+  // F10 alone is no menu key.
+  const DeskUser& user = NewUser();
+  QTest::keyClick(ImageWidget(), Qt::Key_F10);
+  EXPECT_TRUE(user.menu_captions.empty());
 }
 
 TEST_F(ChartExtrasQtTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
+#include "chart/slot_geometry.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -35,6 +37,8 @@
 namespace {
 
 using platform::memory::DesktopRecord;
+using platform::memory::PlacedToolTip;
+using platform::peer::NavigationKey;
 using platform::memory::TheWorld;
 using rtl::extended;
 
@@ -71,6 +75,12 @@ class ChartExtrasTest : public ProgramTest {
     }
     ADD_FAILURE() << "no menu entry " << caption;
   }
+  // The chart is a tab stop while it takes navigation keys.
+  bool ChartIsATabStop() const { return Desktop().navigation_keys.contains(&Form1->Image1->Peer()); }
+  void PressKeys(std::initializer_list<NavigationKey> keys) {
+    for (const NavigationKey key : keys) Desktop().navigation_keys.at(&Form1->Image1->Peer())(key);
+  }
+  PlacedToolTip PlacedTip() const { return Desktop().placed_tool_tips.at(&Form1->Image1->Peer()); }
 
   const platform::Raster& Picture() const { return Form1->Image1->Bitmap()->Pixels(); }
 
@@ -287,6 +297,87 @@ TEST_F(ChartExtrasTest, CopyValuesOfTheLargestChartHasALineForEveryK) {
   }
   // 2^-16378, far below binary64's range, as the extended value holds it.
   EXPECT_EQ(lines[1][1].substr(lines[1][1].size() - 6), "e-4931");
+}
+
+TEST_F(ChartExtrasTest, KeysSelectAKShowItsValuesAtItsBarAndNameTheChartAfterThem) {
+  Go("5", "0.5");
+  ASSERT_TRUE(ChartIsATabStop());
+  const std::vector<platform::TColor> before = PixelsOf(Picture());
+  const int axis_row = rtl::Round(Form1->Image1->Height() * 0.9L);
+  struct Step {
+    std::initializer_list<NavigationKey> keys;
+    const char* name;
+  };
+  const Step steps[] = {
+      {{NavigationKey::kHome}, "k = 0, P(X = 0) = 0.03125, P(X ≤ 0) = 0.03125, P(X ≥ 0) = 1"},
+      {{NavigationKey::kRight, NavigationKey::kRight}, "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125"},
+      {{NavigationKey::kLeft}, "k = 1, P(X = 1) = 0.15625, P(X ≤ 1) = 0.1875, P(X ≥ 1) = 0.96875"},
+      // A tenth of 6 slots is one slot; Page Up counts up, as on a slider.
+      {{NavigationKey::kPageUp}, "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125"},
+      {{NavigationKey::kEnd, NavigationKey::kRight, NavigationKey::kPageUp},
+       "k = 5, P(X = 5) = 0.03125, P(X ≤ 5) = 1, P(X ≥ 5) = 0.03125"},
+      {{NavigationKey::kPageDown}, "k = 4, P(X = 4) = 0.15625, P(X ≤ 4) = 0.96875, P(X ≥ 4) = 0.1875"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    PressKeys(step.keys);
+    EXPECT_EQ(AccessibleName(*Form1->Image1), step.name);
+  }
+  PressKeys({NavigationKey::kHome, NavigationKey::kRight, NavigationKey::kRight});
+  EXPECT_EQ(PlacedTip(), (PlacedToolTip{SlotCentre(2, 5), axis_row,
+                                        "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"}));
+  // With the user's decimal separator, as the tooltip writes it.
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  PressKeys({NavigationKey::kLeft});
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "k = 1, P(X = 1) = 0,15625, P(X ≤ 1) = 0,1875, P(X ≥ 1) = 0,96875");
+  EXPECT_EQ(PixelsOf(Picture()), before);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartExtrasTest, TheFirstArrowLandsOnTheTallestBar) {
+  Go("5", "0.3");
+  // P(1) = 0.36015 is the largest of B(5, 0.3).
+  PressKeys({NavigationKey::kLeft});
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "k = 1, P(X = 1) = 0.36015, P(X ≤ 1) = 0.52822, P(X ≥ 1) = 0.83193");
+}
+
+TEST_F(ChartExtrasTest, WhereSlotsShareAColumnTheKeyboardTellsTheSelectedKAlone) {
+  Go("16378", "0.5");
+  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5L);
+  // The middle, then a page of 1,638 slots up.
+  PressKeys({NavigationKey::kRight, NavigationKey::kPageUp});
+  const PlacedToolTip tip = PlacedTip();
+  EXPECT_EQ(tip.text.substr(0, tip.text.find('\n')), "k = 9827");
+  const auto column = chart::SlotsUnder(tip.x, Form1->Image1->Width(), 16378);
+  ASSERT_TRUE(column.has_value());
+  EXPECT_LT(column->first, column->last) << "the column holds one k only";
+  EXPECT_LE(column->first, 9827);
+  EXPECT_GE(column->last, 9827);
+  const std::string name = AccessibleName(*Form1->Image1);
+  char value[64] = {};
+  ASSERT_EQ(std::sscanf(name.c_str(), "k = 9827, P(X = 9827) = %63[^,]", value), 1) << name;
+  EXPECT_EQ(std::strtod(value, nullptr), static_cast<double>(table[9827])) << name;
+}
+
+TEST_F(ChartExtrasTest, TheChartIsATabStopOnlyWhileItShowsBars) {
+  EXPECT_FALSE(ChartIsATabStop());
+  Go("5", "0.5");
+  EXPECT_TRUE(ChartIsATabStop());
+  PressKeys({NavigationKey::kHome});
+  ASSERT_NE(PlacedTip().text, "");
+  // A new chart starts with nothing selected.
+  Go("12", "0.3");
+  EXPECT_TRUE(ChartIsATabStop());
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution, N = 12, p = 0.3");
+  PressKeys({NavigationKey::kHome});
+  // A failed GO leaves a white area: nothing to reach, and the tip is gone.
+  Go("12", "1");
+  EXPECT_FALSE(ChartIsATabStop());
+  EXPECT_EQ(PlacedTip().text, "");
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution");
+  // An axis without bars has no k to select.
+  Go("-1", "0.5");
+  EXPECT_FALSE(ChartIsATabStop());
 }
 
 class ChartSaveTest : public ChartExtrasTest {

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "platform/win32/window_peer.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
+#include "test_support/row_name.h"
 // These need windows.h before them.
 #include <commctrl.h>
 #include <dlgs.h>
@@ -370,6 +373,97 @@ void RunPostedMessages() {
   platform::peer::NewApplication()->Run();
 }
 
+// A key pressed and released on the focused control, Shift held or not, through the
+// application's message loop and its dialog manager.
+void PressKey(WPARAM key, bool shift = false) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE shift_before = keys[VK_SHIFT];
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+  PostMessageW(GetFocus(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+  RunPostedMessages();
+  keys[VK_SHIFT] = shift_before;
+  SetKeyboardState(keys);
+}
+
+// A menu key pressed on the focused control, through the application's message loop,
+// which ends once the menu it opens has closed (WM_EXITMENULOOP): a quit posted before
+// would be taken by the menu's own loop. Should no menu open, a timer ends it.
+class QuitWhenMenuCloses {
+ public:
+  QuitWhenMenuCloses() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &Hook, nullptr, GetCurrentThreadId())) {}
+  ~QuitWhenMenuCloses() { UnhookWindowsHookEx(hook_); }
+  QuitWhenMenuCloses(const QuitWhenMenuCloses&) = delete;
+  QuitWhenMenuCloses& operator=(const QuitWhenMenuCloses&) = delete;
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wparam, LPARAM lparam) noexcept {
+    if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lparam)->message == WM_EXITMENULOOP) PostQuitMessage(0);
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
+  HHOOK hook_;
+};
+
+void CALLBACK QuitNow(HWND /*window*/, UINT /*message*/, UINT_PTR /*id*/, DWORD /*time*/) { PostQuitMessage(0); }
+
+void PressMenuKey(WPARAM key, bool shift) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE shift_before = keys[VK_SHIFT];
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys);
+  const bool system_key = key == VK_F10;
+  {
+    const QuitWhenMenuCloses quit;
+    PostMessageW(GetFocus(), system_key ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1);
+    PostMessageW(GetFocus(), system_key ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    const UINT_PTR no_menu = SetTimer(nullptr, 0, 5000, &QuitNow);
+    platform::peer::NewApplication()->Run();
+    KillTimer(nullptr, no_menu);
+  }
+  keys[VK_SHIFT] = shift_before;
+  SetKeyboardState(keys);
+}
+
+// The names a window announced (EVENT_OBJECT_NAMECHANGE), each read back through MSAA
+// when it was announced. Heard in this thread as it takes its messages.
+class NameChangeListener {
+ public:
+  explicit NameChangeListener(HWND window)
+      : window_(window),
+        hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, &Heard,
+                              GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
+    the_listener = this;
+  }
+  ~NameChangeListener() {
+    if (hook_ != nullptr) UnhookWinEvent(hook_);
+    the_listener = nullptr;
+  }
+  NameChangeListener(const NameChangeListener&) = delete;
+  NameChangeListener& operator=(const NameChangeListener&) = delete;
+
+  bool Hooked() const { return hook_ != nullptr; }
+  std::vector<std::string> names;
+
+ private:
+  static void CALLBACK Heard(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object, LONG child,
+                             DWORD /*thread*/, DWORD /*time*/);
+
+  static inline NameChangeListener* the_listener = nullptr;
+  HWND window_;
+  HWINEVENTHOOK hook_;
+};
+
+void CALLBACK NameChangeListener::Heard(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object, LONG child,
+                                       DWORD /*thread*/, DWORD /*time*/) {
+  if (the_listener == nullptr || window != the_listener->window_) return;
+  if (object != OBJID_CLIENT || child != CHILDID_SELF) return;
+  the_listener->names.push_back(AccessibleName(window));
+}
+
 class Win32ExtrasTest : public ProgramTest {
  protected:
   Win32ExtrasTest() : ProgramTest(Extras::kWith) {
@@ -434,6 +528,32 @@ class Win32ExtrasTest : public ProgramTest {
     SendMessageW(ImageWindow(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(ImageWindow()), MAKELPARAM(point.x, point.y));
   }
 
+  // The focus after each Tab from GO, until it is back on GO.
+  std::vector<HWND> TabStopsFromGo() {
+    std::vector<HWND> stops;
+    Form1->GOButton->SetFocus();
+    for (int i = 0; i < 8; ++i) {
+      PressKey(VK_TAB);
+      stops.push_back(GetFocus());
+      if (stops.back() == HandleOf(*Form1->GOButton)) break;
+    }
+    return stops;
+  }
+
+  // The text of the tip the program placed, while it shows; "" when hidden.
+  std::string PlacedToolTip() const {
+    const HWND tooltip = ToolTipWindow();
+    if (tooltip == nullptr || IsWindowVisible(tooltip) == FALSE) return "";
+    std::wstring text(1024, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = ImageWindow();
+    tool.uId = 1;
+    tool.lpszText = text.data();
+    SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    return Utf8(text.c_str());
+  }
+
   // Ctrl+C to the focused control, through the application's message loop.
   static void PressCtrlC() {
     BYTE keys[256] = {};
@@ -469,6 +589,107 @@ TEST_F(Win32ExtrasTest, ScreenReadersHearTheControlsNames) {
   Go("5", "0.5");
   EXPECT_EQ(AccessibleName(ImageWindow()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
 }
+
+TEST_F(Win32ExtrasTest, TheChartIsATabStopAfterPWhileItShowsBars) {
+  EXPECT_EQ(GetFocus(), HandleOf(*Form1->GOButton));
+  const std::vector<HWND> without_chart = {HandleOf(*Form1->ExitButton), HandleOf(*Form1->NEdit),
+                                           HandleOf(*Form1->PEdit), HandleOf(*Form1->GOButton)};
+  EXPECT_EQ(TabStopsFromGo(), without_chart);
+  Go("5", "0.5");
+  EXPECT_EQ(TabStopsFromGo(), (std::vector<HWND>{HandleOf(*Form1->ExitButton), HandleOf(*Form1->NEdit),
+                                                 HandleOf(*Form1->PEdit), ImageWindow(), HandleOf(*Form1->GOButton)}));
+  PressKey(VK_TAB, true);
+  EXPECT_EQ(GetFocus(), ImageWindow());
+  // Enter on the chart presses no button: none is the default while it has the focus
+  // (a GO would have cleared the selection).
+  PressKey(VK_HOME);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(GetFocus(), ImageWindow());
+  EXPECT_EQ(AccessibleName(ImageWindow()), "k = 0, P(X = 0) = 0.03125, P(X ≤ 0) = 0.03125, P(X ≥ 0) = 1");
+  Go("5", "x");
+  EXPECT_EQ(driver_->Dialogs().size(), 1u);
+  EXPECT_EQ(TabStopsFromGo(), without_chart);
+}
+
+TEST_F(Win32ExtrasTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveThePixelsAlone) {
+  Go("5", "0.5");
+  const Pixels before = Picture();
+  Form1->GOButton->SetFocus();
+  PressKey(VK_TAB, true);
+  ASSERT_EQ(GetFocus(), ImageWindow());
+  EXPECT_EQ(AccessibleName(ImageWindow()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  EXPECT_EQ(PlacedToolTip(), "");
+
+  const NameChangeListener listener(ImageWindow());
+  ASSERT_TRUE(listener.Hooked());
+  for (const int key : {VK_HOME, VK_RIGHT, VK_RIGHT}) PressKey(static_cast<WPARAM>(key));
+  EXPECT_EQ(AccessibleName(ImageWindow()), "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125");
+  EXPECT_EQ(PlacedToolTip(), "k = 2\r\nP(X = 2) = 0.3125\r\nP(X ≤ 2) = 0.5\r\nP(X ≥ 2) = 0.8125");
+  // At the foot of bar 2, on the axis: the tip's corner there, but for its border
+  // (Wine's tip window starts a pixel up and left of the point).
+  POINT foot{SlotCentre(2, 5), rtl::Round(Form1->Image1->Height() * 0.9L)};
+  ClientToScreen(ImageWindow(), &foot);
+  RECT tip{};
+  GetWindowRect(ToolTipWindow(), &tip);
+  EXPECT_LE(std::abs(tip.left - foot.x), 1);
+  EXPECT_LE(std::abs(tip.top - foot.y), 1);
+  const struct {
+    WPARAM key;
+    const char* name;
+  } steps[] = {
+      {VK_PRIOR, "k = 3, P(X = 3) = 0.3125, P(X ≤ 3) = 0.8125, P(X ≥ 3) = 0.5"},
+      {VK_END, "k = 5, P(X = 5) = 0.03125, P(X ≤ 5) = 1, P(X ≥ 5) = 0.03125"},
+      {VK_NEXT, "k = 4, P(X = 4) = 0.15625, P(X ≤ 4) = 0.96875, P(X ≥ 4) = 0.1875"},
+      {VK_LEFT, "k = 3, P(X = 3) = 0.3125, P(X ≤ 3) = 0.8125, P(X ≥ 3) = 0.5"},
+  };
+  for (const auto& step : steps) {
+    PressKey(step.key);
+    EXPECT_EQ(AccessibleName(ImageWindow()), step.name);
+  }
+  driver_->ProcessEvents();
+  // Each new name announced once, and read back as the new one.
+  EXPECT_EQ(listener.names,
+            (std::vector<std::string>{"k = 0, P(X = 0) = 0.03125, P(X ≤ 0) = 0.03125, P(X ≥ 0) = 1",
+                                      "k = 1, P(X = 1) = 0.15625, P(X ≤ 1) = 0.1875, P(X ≥ 1) = 0.96875",
+                                      "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125",
+                                      steps[0].name, steps[1].name, steps[2].name, steps[3].name}));
+  // The arrows stayed on the chart, and the tip goes with the focus.
+  EXPECT_EQ(GetFocus(), ImageWindow());
+  PressKey(VK_TAB);
+  EXPECT_EQ(PlacedToolTip(), "");
+  EXPECT_EQ(Picture(), before);
+}
+
+struct MenuKeyCase {
+  const char* name;
+  WPARAM key;
+  bool shift;
+};
+void PrintTo(const MenuKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuKeys : public Win32ExtrasTest, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(MenuKeys, OpenTheChartsContextMenuAsTheRightButtonDoes) {
+  Go("5", "0.5");
+  std::vector<std::string> captions;
+  {
+    const MenuUser by_mouse;
+    OpenContextMenu();
+    captions = by_mouse.captions;
+  }
+  ASSERT_FALSE(captions.empty());
+  Form1->GOButton->SetFocus();
+  PressKey(VK_TAB, true);
+  ASSERT_EQ(GetFocus(), ImageWindow());
+  const MenuUser user;
+  PressMenuKey(GetParam().key, GetParam().shift);
+  EXPECT_EQ(user.captions, captions);
+  EXPECT_EQ(GetFocus(), ImageWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuKeys,
+                         ::testing::Values(MenuKeyCase{"ShiftF10", VK_F10, true}, MenuKeyCase{"MenuKey", VK_APPS, false}),
+                         test_support::RowName);
 
 TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(ToolTipAt(SlotCentre(2, 5), 100), "");

@@ -116,17 +116,19 @@ else
   fi
 fi
 
-# p = 0: Tab from GO passes Exit and the N box to the p box.
+# p = 0: Tab from GO passes Exit and the N box to the p box; from there, with a chart
+# drawn, Tab reaches the chart, then GO.
 xdotool key --clearmodifiers Tab Tab Tab
 replace_text 0
-expect_message_box "Invalid values for a and b." Tab space
+expect_message_box "Invalid values for a and b." Tab Tab space
 # The table is computed before anything is drawn: the chart area stays white.
 grab "${image_width}x$((image_height - 2))+${image_left}+$((image_top + 2))" "$work/white.ppm"
 colours=$(identify -format '%k %[hex:p{0,0}]' "$work/white.ppm")
 [[ "$colours" == "1 FFFFFF" ]] || fail "chart area after the error: $colours (colours, first pixel), expected only white"
 
 # A bad N: the message in Japanese. From GO, Tab twice reaches the N box; p, converted
-# first, is the valid 0. Two more Tabs lead back to GO.
+# first, is the valid 0. Two more Tabs lead back to GO: after the failed GO the chart is
+# no tab stop.
 xdotool key --clearmodifiers Tab Tab
 replace_text abc
 expect_message_box "'abc' は整数ではありません." Tab Tab space

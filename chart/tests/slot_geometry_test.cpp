@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,39 @@ TEST(SlotsUnderBars, NarrowSlotsTileTheAxis) {
       }
       EXPECT_EQ(next, N + 1);
     }
+  }
+}
+
+// The pointer's place for one k: in the middle of the bar as drawn, on the axis's row
+// (the rectangle's bottom edge y0), for bars of whole and of fractional widths.
+TEST(SlotFoot, LiesInTheMiddleOfTheBarOnTheAxis) {
+  EXPECT_EQ(chart::SlotFoot(2, 1000, 600, 5), (chart::ChartPoint{425, 540}));
+  for (const int Wi : {1000, 777}) {
+    for (const std::int32_t N : {0, 5, 12}) {
+      chart::testing::RecordingSurface surface;
+      chart::DrawBarChart(surface, Wi, 601, N, binomial::BinomialTable(N, 0.4L));
+      std::int32_t k = 0;
+      for (const auto& op : surface.Operations()) {
+        if (op.name != "Rectangle") continue;
+        SCOPED_TRACE(testing::Message() << "Wi " << Wi << ", N " << N << ", k " << k);
+        const chart::ChartPoint foot = chart::SlotFoot(k, Wi, 601, N);
+        // Halfway between the bar's outer columns x1 and x2 - 1, to the pixel.
+        EXPECT_LE(std::abs(2 * foot.x - (op.args[0] + op.args[2] - 1)), 1);
+        EXPECT_EQ(foot.y, op.args[3]);
+        ++k;
+      }
+    }
+  }
+}
+
+// Where slots are narrower than a pixel, the column shows a range that holds k.
+TEST(SlotFoot, NarrowSlotsLieInTheirColumnsRange) {
+  for (const std::int32_t k : {0, 1, 2, 8189, 16377, 16378}) {
+    SCOPED_TRACE(k);
+    const auto slots = SlotsUnder(chart::SlotFoot(k, 1000, 600, 16378).x, 1000, 16378);
+    ASSERT_TRUE(slots.has_value());
+    EXPECT_LE(slots->first, k);
+    EXPECT_GE(slots->last, k);
   }
 }
 

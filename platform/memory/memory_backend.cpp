@@ -3,6 +3,7 @@
 // Optional services it implements (peers.h), recorded for the tests to read:
 //   accessible names  AccessibleControl, on every control
 //   tooltip and context menu of the chart  DesktopImage, on the image
+//   navigation keys and a placed tooltip  KeyboardImage, on the image
 //   clipboard and save dialog  DesktopForm, on the form
 // and for the tests: a click by the user (ClickablePeer), a change of the window's
 // resolution (ResolutionChangingPeer).
@@ -172,6 +173,8 @@ class MemoryControl : public Interface, public peer::AccessibleControl {
     desktop.accessible_names.erase(this);
     desktop.tool_tip_sources.erase(this);
     desktop.context_menus.erase(this);
+    desktop.navigation_keys.erase(this);
+    desktop.placed_tool_tips.erase(this);
   }
   void SetBounds(const peer::Bounds& bounds) override { bounds_ = bounds; }
   peer::Bounds GetBounds() const override { return bounds_; }
@@ -237,7 +240,7 @@ class MemoryButton final : public MemoryWinControl<peer::Button>, public Clickab
   std::string caption_;
 };
 
-class MemoryImage final : public MemoryControl<peer::Image>, public peer::DesktopImage {
+class MemoryImage final : public MemoryControl<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
  public:
   using MemoryControl::MemoryControl;
   void SetPicture(const Raster* picture) override { picture_ = picture; }
@@ -247,6 +250,16 @@ class MemoryImage final : public MemoryControl<peer::Image>, public peer::Deskto
   }
   void SetContextMenu(std::vector<peer::MenuEntry> entries) override {
     TheWorld().desktop.context_menus[this] = std::move(entries);
+  }
+  void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) override {
+    if (keys) {
+      TheWorld().desktop.navigation_keys[this] = std::move(keys);
+    } else {
+      TheWorld().desktop.navigation_keys.erase(this);
+    }
+  }
+  void ShowToolTipAt(int x, int y, const std::string& text) override {
+    TheWorld().desktop.placed_tool_tips[this] = {x, y, text};
   }
 
  private:

@@ -30,11 +30,22 @@ struct ClipboardImage {
   std::vector<TColor> pixels;
 };
 
+// A tooltip shown where the program placed it; "" for hidden.
+struct PlacedToolTip {
+  int x = 0;
+  int y = 0;
+  std::string text;
+  bool operator==(const PlacedToolTip&) const = default;
+};
+
 // What the peers' desktop services (peers.h) were given, by peer, and what they answer.
 struct DesktopRecord {
   std::map<const peer::Control*, std::string> accessible_names;
   std::map<const peer::Control*, std::function<std::string(int, int)>> tool_tip_sources;
   std::map<const peer::Control*, std::vector<peer::MenuEntry>> context_menus;
+  // An image is a tab stop while it has navigation keys.
+  std::map<const peer::Control*, std::function<void(peer::NavigationKey)>> navigation_keys;
+  std::map<const peer::Control*, PlacedToolTip> placed_tool_tips;
   std::map<const peer::Form*, std::function<void()>> copy_commands;
   // What the clipboard holds: an image or a text (each copy replaces the other), none
   // until something is copied.

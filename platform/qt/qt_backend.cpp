@@ -2,6 +2,7 @@
 // Optional services it implements (peers.h):
 //   accessible names  AccessibleControl, on every control (qt_controls.h, qt_image.h)
 //   tooltip and context menu of the chart  DesktopImage, on the image (qt_image.h)
+//   navigation keys and a placed tooltip  KeyboardImage, on the image (qt_image.h)
 //   clipboard and save dialog  DesktopForm, on the form (qt_clipboard.cpp, qt_save_dialog.cpp)
 
 #include <functional>

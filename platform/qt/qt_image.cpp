@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <QVariant>
 #include <cstddef>
+#include <limits>
+#include <optional>
 
 namespace platform::qt {
 
@@ -33,6 +35,64 @@ bool ImageWidget::event(QEvent* event) {
   return true;
 }
 
+void ImageWidget::SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) {
+  navigation_keys_ = std::move(keys);
+  keyboard_pos_ = {};
+  if (!navigation_keys_) {
+    // Clicks leave the focus where it was, with or without keys: Enter still presses
+    // the button that has it.
+    setFocusPolicy(Qt::NoFocus);
+    return;
+  }
+  setFocusPolicy(Qt::TabFocus);
+  // After the last tab stop of the window's focus chain.
+  QWidget* last = nullptr;
+  for (QWidget* widget = window()->nextInFocusChain(); widget != window(); widget = widget->nextInFocusChain()) {
+    if (widget != this && (widget->focusPolicy() & Qt::TabFocus) != 0) last = widget;
+  }
+  if (last != nullptr) QWidget::setTabOrder(last, this);
+}
+
+void ImageWidget::ShowToolTipAt(QPoint pos, const QString& text) {
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    keyboard_pos_ = {};
+    return;
+  }
+  keyboard_pos_ = pos;
+  // Shown until the focus moves (Qt hides a tip then) or the pointer leaves the column;
+  // not timed out while the user reads it.
+  QToolTip::showText(mapToGlobal(pos), text, this, QRect(pos.x(), 0, 1, height()), std::numeric_limits<int>::max());
+}
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+    QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, keyboard_pos_, mapToGlobal(keyboard_pos_));
+    contextMenuEvent(&menu_event);
+    return;
+  }
+  std::optional<peer::NavigationKey> key;
+  if (modifiers == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_Left: key = peer::NavigationKey::kLeft; break;
+      case Qt::Key_Right: key = peer::NavigationKey::kRight; break;
+      case Qt::Key_PageUp: key = peer::NavigationKey::kPageUp; break;
+      case Qt::Key_PageDown: key = peer::NavigationKey::kPageDown; break;
+      case Qt::Key_Home: key = peer::NavigationKey::kHome; break;
+      case Qt::Key_End: key = peer::NavigationKey::kEnd; break;
+      default: break;
+    }
+  }
+  if (!key || !navigation_keys_) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // A copy: the keys may be replaced while they run.
+  const std::function<void(peer::NavigationKey)> keys = navigation_keys_;
+  keys(*key);
+}
+
 void ImageWidget::contextMenuEvent(QContextMenuEvent* event) {
   if (menu_entries.empty()) {
     event->ignore();
@@ -44,7 +104,9 @@ void ImageWidget::contextMenuEvent(QContextMenuEvent* event) {
     action->setData(QVariant::fromValue(i));
     action->setEnabled(!menu_entries[i].enabled || menu_entries[i].enabled());
   }
-  const QAction* chosen = menu.exec(event->globalPos());
+  // From the keyboard (the menu key, Shift+F10) at the keyboard's place on the image.
+  const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(keyboard_pos_) : event->globalPos();
+  const QAction* chosen = menu.exec(at);
   if (chosen == nullptr) return;
   // Run once the menu is closed, from a copy: the action may set new entries.
   const std::function<void()> action = menu_entries.at(chosen->data().value<std::size_t>()).action;

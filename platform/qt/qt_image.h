@@ -1,11 +1,13 @@
 #pragma once
 // The image control peer in Qt: a widget that paints a QImageRaster one bitmap pixel to
 // one screen pixel, with the chart's tooltip and context menu (the desktop services of
-// the image).
+// the image), and the navigation keys and placed tooltip of a tab stop.
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QWidget>
 #include <functional>
@@ -29,16 +31,27 @@ class ImageWidget final : public QWidget {
   std::function<std::string(int x, int y)> tool_tip_source;
   std::vector<peer::MenuEntry> menu_entries;
 
+  // With keys, a tab stop after the window's other widgets; without, none.
+  void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys);
+  void ShowToolTipAt(QPoint pos, const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const QImage* picture_ = nullptr;
+  std::function<void(peer::NavigationKey)> navigation_keys_;
+  // Where the program last placed the tooltip: the keyboard's place on the image, where
+  // the context-menu keys open the menu.
+  QPoint keyboard_pos_;
 };
 
-class QtImage final : public QtControl<peer::Image, ImageWidget>, public peer::DesktopImage {
+class QtImage final : public QtControl<peer::Image, ImageWidget>,
+                      public peer::DesktopImage,
+                      public peer::KeyboardImage {
  public:
   using QtControl::QtControl;
   void SetPicture(const Raster* picture) override {
@@ -53,6 +66,12 @@ class QtImage final : public QtControl<peer::Image, ImageWidget>, public peer::D
     Typed().menu_entries = std::move(entries);
     // The context-menu key and the right click reach the widget only if it asks for them.
     Typed().setContextMenuPolicy(Typed().menu_entries.empty() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+  }
+  void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) override {
+    Typed().SetNavigationKeys(std::move(keys));
+  }
+  void ShowToolTipAt(int x, int y, const std::string& text) override {
+    Typed().ShowToolTipAt({x, y}, QString::fromStdString(text));
   }
 };
 

@@ -1,6 +1,8 @@
 #include "platform/win32/accessible_name.h"
 
 #include <new>
+#include <string>
+#include <utility>
 
 #include "platform/win32/utf16.h"
 // oleacc.h and commctrl.h need windows.h before them.
@@ -159,16 +161,22 @@ LRESULT CALLBACK NamingProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 
 void SetAccessibleWindowName(HWND window, const std::string& name) {
   if (window == nullptr) return;
+  std::wstring new_name = Utf16(name);
   if (auto* stored = static_cast<std::wstring*>(GetPropW(window, kNameProperty))) {
-    *stored = Utf16(name);
-    return;
+    if (*stored == new_name) return;
+    *stored = std::move(new_name);
+  } else {
+    auto* created = new std::wstring(std::move(new_name));
+    if (SetPropW(window, kNameProperty, created) == FALSE ||
+        SetWindowSubclass(window, &NamingProc, kSubclassId, reinterpret_cast<DWORD_PTR>(created)) == FALSE) {
+      RemovePropW(window, kNameProperty);
+      delete created;
+      return;
+    }
   }
-  auto* stored = new std::wstring(Utf16(name));
-  if (SetPropW(window, kNameProperty, stored) == FALSE ||
-      SetWindowSubclass(window, &NamingProc, kSubclassId, reinterpret_cast<DWORD_PTR>(stored)) == FALSE) {
-    RemovePropW(window, kNameProperty);
-    delete stored;
-  }
+  // Screen readers ask for the new name when told; one that reads the focused control
+  // speaks it.
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace platform::win32

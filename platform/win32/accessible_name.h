@@ -10,7 +10,8 @@
 
 namespace platform::win32 {
 
-// Gives window the name; a later call replaces it. It lasts as long as the window.
+// Gives window the name; a later call replaces it. It lasts as long as the window. A new
+// name is announced with EVENT_OBJECT_NAMECHANGE.
 void SetAccessibleWindowName(HWND window, const std::string& name);
 
 }  // namespace platform::win32

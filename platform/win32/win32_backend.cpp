@@ -3,6 +3,7 @@
 //   accessible names  AccessibleControl, on every control (control_peer.h, accessible_name.cpp)
 //   tooltip and context menu of the chart  DesktopImage, on the image (win32_image.cpp,
 //     context_menu.cpp)
+//   navigation keys and a placed tooltip  KeyboardImage, on the image (win32_image.cpp)
 //   clipboard and save dialog  DesktopForm, on the form (win32_clipboard.cpp,
 //     win32_save_dialog.cpp)
 

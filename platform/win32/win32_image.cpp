@@ -1,12 +1,15 @@
 // The image control peer on Windows: a child window of a class of its own that copies
 // its picture, a DibRaster, 1:1 from the raster's DC, and the rasters it shows. Its
-// tooltip is a tooltip control that asks the image for the text at the pointer; its
-// context menu is the system's popup menu.
+// tooltip is a tooltip control that asks the image for the text at the pointer, with a
+// second, tracking tool for the text the program places; its context menu is the
+// system's popup menu. With navigation keys it is a tab stop of the dialog manager and
+// takes the arrow keys.
 
 #include "platform/win32/win32_image.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +30,23 @@ namespace {
 constexpr const wchar_t* kImageClass = L"TImage";
 // Wide enough for any tip; only the line breaks in the text break its lines.
 constexpr LPARAM kToolTipMaxWidth = 4096;
+// The tooltip's tools: the pointer's, and the one the program places.
+constexpr UINT_PTR kPointerTool = 0;
+constexpr UINT_PTR kPlacedTool = 1;
+
+// The navigation key of a key message's virtual key, pressed without Ctrl or Alt.
+std::optional<peer::NavigationKey> NavigationKeyOf(WPARAM key) {
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return std::nullopt;
+  switch (key) {
+    case VK_LEFT: return peer::NavigationKey::kLeft;
+    case VK_RIGHT: return peer::NavigationKey::kRight;
+    case VK_PRIOR: return peer::NavigationKey::kPageUp;
+    case VK_NEXT: return peer::NavigationKey::kPageDown;
+    case VK_HOME: return peer::NavigationKey::kHome;
+    case VK_END: return peer::NavigationKey::kEnd;
+    default: return std::nullopt;
+  }
+}
 
 // Line breaks of a tooltip are "\r\n".
 std::wstring ToolTipText(const std::string& text) {
@@ -38,7 +58,7 @@ std::wstring ToolTipText(const std::string& text) {
   return result;
 }
 
-class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopImage {
+class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
  public:
   explicit Win32Image(peer::Form& parent) : ControlPeer(parent, RegisteredClass(), 0, 0) {}
   ~Win32Image() override {
@@ -67,6 +87,38 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
   }
 
   void SetContextMenu(std::vector<peer::MenuEntry> entries) override { menu_ = std::move(entries); }
+
+  void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) override {
+    navigation_keys_ = std::move(keys);
+    keyboard_point_ = {};
+    if (Handle() == nullptr) return;
+    const auto style = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE));
+    SetWindowLongW(Handle(), GWL_STYLE,
+                   static_cast<LONG>(navigation_keys_ ? style | WS_TABSTOP : style & ~static_cast<DWORD>(WS_TABSTOP)));
+    // The dialog manager's tab order is the z-order: last, after the form's other controls.
+    if (navigation_keys_) {
+      SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+  }
+
+  void ShowToolTipAt(int x, int y, const std::string& text) override {
+    if (text.empty()) {
+      HidePlacedTip();
+      keyboard_point_ = {};
+      return;
+    }
+    if (tooltip_ == nullptr) CreateToolTip();
+    if (tooltip_ == nullptr) return;
+    keyboard_point_ = {x, y};
+    placed_text_ = ToolTipText(text);
+    TTTOOLINFOW tool = PlacedTool();
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    POINT screen = keyboard_point_;
+    ClientToScreen(Handle(), &screen);
+    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    placed_tip_shown_ = true;
+  }
 
  private:
   static const wchar_t* RegisteredClass() {
@@ -108,6 +160,25 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
       case WM_CONTEXTMENU:
         if (image != nullptr) image->OpenContextMenu(window, lparam);
         return 0;
+      case WM_GETDLGCODE:
+        // The arrow keys come here rather than move the focus, while there are keys to take.
+        return image != nullptr && image->navigation_keys_ ? DLGC_WANTARROWS : 0;
+      case WM_KEYDOWN:
+        if (image != nullptr && image->KeyPressed(window, wparam)) return 0;
+        break;
+      case WM_KEYUP:
+        // The menu key opened the menu as it went down (Wine's DefWindowProc makes no
+        // WM_CONTEXTMENU of it, Windows' does when it comes up: that would be a second).
+        // Shift+F10 is the system's: DefWindowProc sends WM_CONTEXTMENU for it.
+        if (wparam == VK_APPS) return 0;
+        break;
+      case WM_SETFOCUS:
+        // No default button while the chart has the focus; and the form gives it back here.
+        if (image != nullptr) image->Form().ControlFocused(window, false);
+        break;
+      case WM_KILLFOCUS:
+        if (image != nullptr) image->HidePlacedTip();
+        break;
       default:
         break;
     }
@@ -136,10 +207,43 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = Handle();
-    tool.uId = 0;
+    tool.uId = kPointerTool;
     tool.rect = {0, 0, 0x7FFF, 0x7FFF};
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     return tool;
+  }
+
+  // The tool that shows where the program places it, tracking rather than following the pointer.
+  TTTOOLINFOW PlacedTool() {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = Handle();
+    tool.uId = kPlacedTool;
+    tool.lpszText = placed_text_.data();
+    return tool;
+  }
+
+  void HidePlacedTip() noexcept {
+    if (tooltip_ == nullptr || !placed_tip_shown_) return;
+    TTTOOLINFOW tool = PlacedTool();
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    placed_tip_shown_ = false;
+  }
+
+  // A navigation key for the program, or the menu key; false for any other key.
+  bool KeyPressed(HWND window, WPARAM key) noexcept {
+    if (key == VK_APPS) {
+      OpenContextMenu(window, -1);
+      return true;
+    }
+    const std::optional<peer::NavigationKey> navigation = NavigationKeyOf(key);
+    if (!navigation || !navigation_keys_) return false;
+    // A copy: the keys may be replaced while they run. They go through the layer's
+    // event dispatch, which stops any error.
+    const std::function<void(peer::NavigationKey)> keys = navigation_keys_;
+    keys(*navigation);
+    return true;
   }
 
   void CreateToolTip() {
@@ -150,6 +254,8 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
     if (tooltip_ == nullptr) return;  // no tooltips then; the chart works all the same
     TTTOOLINFOW tool = Tool();
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    TTTOOLINFOW placed = PlacedTool();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&placed));
     // With a maximum width the tooltip breaks lines at "\r\n"; without, it shows one line.
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, kToolTipMaxWidth);
   }
@@ -158,6 +264,8 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
 
   // The tip follows the pointer from bar to bar, and goes where there is nothing to tell.
   void PointerMoved(int x, int y) noexcept {
+    // The pointer brings its own tip once it moves.
+    if (x != pointer_.x || y != pointer_.y) HidePlacedTip();
     pointer_ = {x, y};
     if (tooltip_ == nullptr || !tip_source_) return;
     try {
@@ -190,9 +298,9 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
   void OpenContextMenu(HWND window, LPARAM lparam) noexcept {
     POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     // From the keyboard (Shift+F10, the menu key) the point is (-1, -1): the menu opens
-    // at the image's top-left corner.
+    // at the keyboard's place, the selected bar, or else at the image's top-left corner.
     if (point.x == -1 && point.y == -1) {
-      point = {0, 0};
+      point = keyboard_point_;
       ClientToScreen(window, &point);
     }
     try {
@@ -210,6 +318,11 @@ class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopIm
   POINT pointer_{};
   std::wstring tip_text_;
   std::vector<peer::MenuEntry> menu_;
+  std::function<void(peer::NavigationKey)> navigation_keys_;
+  // Where the program last placed the tip, in client coordinates.
+  POINT keyboard_point_{};
+  std::wstring placed_text_;
+  bool placed_tip_shown_ = false;
 };
 
 }  // namespace
