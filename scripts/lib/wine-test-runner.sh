@@ -38,4 +38,10 @@ for attempt in 1 2 3; do
 done
 cat "$out/stdout"
 cat "$out/stderr" >&2
+# A test run that ends well has said so: a process killed from outside can leave Wine with
+# status 0 and no verdict of the program's.
+if [[ $code -eq 0 && " $* " == *" --gtest_filter="* ]] && ! grep -q '^\[  PASSED  \] ' "$out/stdout"; then
+  echo "wine-test-runner: $1 ended with status 0 but without GoogleTest's verdict: a failure" >&2
+  exit 1
+fi
 exit "$code"

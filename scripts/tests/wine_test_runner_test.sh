@@ -4,7 +4,8 @@
 # it is, a failure included. A stand-in `wine` on PATH plays each case from a script of
 # outcomes, one line per start: "STATUS" ends at once without output, "STATUS TEXT" writes
 # TEXT first, "STATUS TEXT SECONDS" also takes that long (TEXT "-": nothing written;
-# "err:TEXT": TEXT on stderr; "not-started": Wine's report that it could not start it).
+# "err:TEXT": TEXT on stderr; "not-started": Wine's report that it could not start it;
+# "_" in TEXT: a space).
 set -euo pipefail
 runner=$(cd "$(dirname "$0")/../lib" && pwd)/wine-test-runner.sh
 work=$(mktemp -d)
@@ -23,7 +24,7 @@ case ${text:-} in
   not-started) printf '%s\r\n' "Application could not be started, or no application associated with the specified file." \
     "ShellExecuteEx failed: Internal error." >&2 ;;
   err:*) echo "${text#err:}" >&2 ;;
-  *) echo "$text" ;;
+  *) echo "${text//_/ }" ;;
 esac
 exit "$status"
 WINE
@@ -38,7 +39,7 @@ case_of() {
   export OUTCOMES=$work/$name
   printf '%s\n' "$@" >"$OUTCOMES"
   local code=0 out
-  out=$(PATH="$work/bin:$PATH" "$runner" test.exe --gtest_list_tests 2>"$work/$name.err") || code=$?
+  out=$(PATH="$work/bin:$PATH" "$runner" test.exe ${RUN_ARGS:---gtest_list_tests} 2>"$work/$name.err") || code=$?
   local actual_starts
   actual_starts=$(cat "$OUTCOMES.starts")
   if [[ $code != "$status" || $actual_starts != "$starts" || $out != "$output" ]]; then
@@ -63,6 +64,9 @@ case_of wine_reported_not_started   0      2      "ok"     "1 not-started" "0 ok
 # Anything else on stderr is the program's own, however quick.
 case_of quick_failure_on_stderr     3      1      ""       "3 err:crashed" "0 ok"
 case_of not_started_reported_late   1      1      ""       "1 not-started 7" "0 ok"
+# A test run that ends well without GoogleTest's verdict never finished its test.
+RUN_ARGS=--gtest_filter=A.B case_of test_without_verdict 1 1 "" "0 -"
+RUN_ARGS=--gtest_filter=A.B case_of test_with_verdict 0 1 "[  PASSED  ] 1 test." "0 [__PASSED__]_1_test."
 # A quiet success is a success.
 case_of quiet_success               0      1      ""       "0"
 
