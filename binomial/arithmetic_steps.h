@@ -3,7 +3,6 @@
 // compute one value and by the table, which repeats them; sharing them keeps the table
 // equal bit for bit to the entry-by-entry formula.
 
-#include <cmath>
 #include <cstdint>
 
 #include "rtl/exponential.h"

@@ -1,8 +1,7 @@
-#include <cmath>
-
 #include "binomial/arithmetic_steps.h"
 #include "binomial/binomial.h"
 #include "rtl/errors.h"
+#include "rtl/exponential.h"
 #include "rtl/float_checks.h"
 
 namespace binomial {
@@ -14,7 +13,7 @@ namespace {
 class PowersOf {
  public:
   explicit PowersOf(rtl::extended base) : base_(base), through_logarithm_(base > 0) {
-    if (through_logarithm_) log_base_ = std::log(base);
+    if (through_logarithm_) log_base_ = rtl::Ln(base);
   }
 
   rtl::extended operator()(std::int32_t exponent) const {
