@@ -1,7 +1,5 @@
 #include "rtl/exponential.h"
 
-#include <cstddef>
-#include <iterator>
 #include <limits>
 
 #include "rtl/extended_parts.h"
@@ -10,10 +8,14 @@ namespace rtl {
 
 namespace {
 
-using exponential_detail::kAtanhSeries;
 using exponential_detail::kInfinity;
 using exponential_detail::kLn2Hi;
 using exponential_detail::kLn2Lo;
+using exponential_detail::kLnSeries;
+using exponential_detail::kLnTable;
+using exponential_detail::kLnTableFirst;
+using exponential_detail::kLnTableSteps;
+using exponential_detail::kRoundingShift;
 using exponential_detail::kSqrt2;
 
 // a + b = sum + error exactly, whatever their magnitudes (Knuth's two-sum).
@@ -26,32 +28,19 @@ TwoSum Sum(extended a, extended b) {
   return {sum, (a - (sum - b_part)) + (b - b_part)};
 }
 
-// a * b = product + error exactly (Dekker), both split into 32-bit halves (Veltkamp): each
-// partial product then fits the 64-bit significand.
-struct Halves {
-  extended high, low;
-};
-Halves Split(extended a) {
-  constexpr extended kSplitter = 0x100000001p0L;  // 2^32 + 1
-  const extended scaled = a * kSplitter;
-  const extended high = scaled - (scaled - a);
-  return {high, a - high};
-}
-TwoSum Product(extended a, extended b) {
-  const extended product = a * b;
-  const Halves x = Split(a);
-  const Halves y = Split(b);
-  return {product, ((x.high * y.high - product) + x.high * y.low + x.low * y.high) + x.low * y.low};
-}
+// 3 * 2^41: m + this rounds m (within [0.7, 1.5)) to a multiple of 2^-21.
+constexpr extended kSplitShift = 0xC000000000000000p-22L;
 
 }  // namespace
 
-// ln x = e ln 2 + ln m with x = 2^e m, m in [sqrt(1/2), sqrt 2). ln m = 2 atanh(s), s =
-// (m - 1)/(m + 1), |s| < 0.1716: s in two parts (m - 1 is exact, m + 1 and the quotient are
-// corrected by an exact sum and product), then 2s plus the odd series's rest, which is
-// below 1/100 of it. e ln 2 in two parts, the high one exact times e; its sum with 2s is
-// kept exact too, so the last addition is the one rounding of size: half a unit in the
-// last place, beside errors of about a hundredth of one.
+// ln x = e ln 2 - ln r + ln(1 + u) with x = 2^e m, m in [sqrt(1/2), sqrt 2), r from a table
+// of 20-bit reciprocals of 1 + i/256, i = round((m - 1) * 256), and u = m r - 1, |u| below
+// 2^-8.5. u is exact as a sum of two: m split into a multiple of 2^-21 and the rest makes
+// both products with r exact, and so is their difference from 1. ln(1 + u) is its series
+// to u^9. e ln 2 - ln r is exact in its high parts, which are multiples of 2^-48; its sum
+// with u is kept exact too, so the last addition is the one rounding of size: half a unit
+// in the last place, beside errors of about 2^-70 of the result. Near 1 (i = 0, e = 0),
+// r = 1 and u = m - 1 exactly: the result keeps its relative accuracy however small.
 extended Ln(extended x) {
   if (!(x > 0)) return x == 0 ? -kInfinity : std::numeric_limits<extended>::quiet_NaN();
   if (x == kInfinity) return x;
@@ -68,21 +57,24 @@ extended Ln(extended x) {
     m = ScaleByPowerOfTwo(m, -1);
     ++e;
   }
-  const extended f = m - 1;
-  const TwoSum g = Sum(m, 1);
-  const extended s = f / g.sum;
-  const TwoSum s_times_g = Product(s, g.sum);
-  const extended s_lo = (((f - s_times_g.sum) - s_times_g.error) - s * g.error) / g.sum;
-  const extended z = s * s;
-  extended series = kAtanhSeries[std::size(kAtanhSeries) - 1];
-  for (std::size_t i = std::size(kAtanhSeries) - 1; i-- > 0;) series = kAtanhSeries[i] + z * series;
-  const extended rest = 2 * s_lo + s * z * series;
-  if (e == 0) return 2 * s + rest;
+  // An integer within [-75, 106], exact as a double (see Exp).
+  const extended i_value = ((m - 1) * kLnTableSteps + kRoundingShift) - kRoundingShift;
+  const auto& entry = kLnTable[static_cast<int>(static_cast<double>(i_value)) - kLnTableFirst];
+  const extended m_hi = (m + kSplitShift) - kSplitShift;
+  const extended m_lo = m - m_hi;
+  const TwoSum u = Sum(entry.reciprocal * m_hi - 1, entry.reciprocal * m_lo);
+  const extended h = u.sum;
+  const extended series =
+      kLnSeries[0] +
+      h * (kLnSeries[1] +
+           h * (kLnSeries[2] + h * (kLnSeries[3] + h * (kLnSeries[4] + h * (kLnSeries[5] + h * kLnSeries[6])))));
+  const extended rest = u.error + h * h * (h * series - 0.5L);
   const auto e_value = static_cast<extended>(e);
-  const extended e_ln2_hi = e_value * kLn2Hi;  // exact: |e| < 2^15
-  const extended high = e_ln2_hi + 2 * s;      // |e ln 2| > |2s|: the error below is exact
-  const extended high_error = (e_ln2_hi - high) + 2 * s;
-  return high + (high_error + (e_value * kLn2Lo + rest));
+  const extended high = e_value * kLn2Hi + entry.log_hi;  // exact: multiples of 2^-48 below 2^15
+  // |high| > |h| unless high is 0: the error of their sum is exact.
+  const extended sum = high + h;
+  const extended sum_error = (high - sum) + h;
+  return sum + (sum_error + ((e_value * kLn2Lo + entry.log_lo) + rest));
 }
 
 }  // namespace rtl

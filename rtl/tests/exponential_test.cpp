@@ -28,21 +28,33 @@ long double UlpError(long double result, const Reference& reference) {
   return std::fabs((result - reference.rounded) / std::ldexp(1.0L, reference.ulp_exponent) - reference.offset);
 }
 
-// Every row within a unit in the last place; prints the largest error seen.
+// Every row within a unit in the last place. Where the result is a normal number, the
+// error is also held to what the reduction's analysis gives (half a unit from the last
+// rounding, a few thousandths from the rest): a lost correction term shows there first.
+// Prints the largest errors seen.
 void ExpectWithinOneUlp(const char* name, long double (*function)(long double), std::span<const Reference> table) {
-  long double worst = 0;
-  long double worst_x = 0;
+  constexpr long double kNormalBound = 0.51L;
+  constexpr int kSubnormalUlpExponent = -16445;
+  long double worst_normal = 0;
+  long double worst_subnormal = 0;
+  long double worst_normal_x = 0;
   for (const Reference& reference : table) {
     const long double result = function(reference.x);
     const long double error = UlpError(result, reference);
     EXPECT_LE(error, 1.0L) << name << "(" << std::hexfloat << reference.x << ") = " << result << ", expected about "
                            << reference.rounded;
-    if (!(error <= worst)) {
-      worst = error;
-      worst_x = reference.x;
+    if (reference.ulp_exponent == kSubnormalUlpExponent) {
+      if (!(error <= worst_subnormal)) worst_subnormal = error;
+    } else if (!(error <= worst_normal)) {
+      worst_normal = error;
+      worst_normal_x = reference.x;
     }
   }
-  std::printf("%s: largest error %.4Lf ulp at x = %La over %zu arguments\n", name, worst, worst_x, table.size());
+  EXPECT_LE(worst_normal, kNormalBound) << name << "(" << std::hexfloat << worst_normal_x << ")";
+  std::printf(
+      "%s over %zu arguments: largest error %.4Lf ulp where the result is normal (at x = %La), %.4Lf ulp "
+      "where it is subnormal or 0\n",
+      name, table.size(), worst_normal, worst_normal_x, worst_subnormal);
 }
 
 TEST(Exp, WithinOneUlpOverTheWholeRange) { ExpectWithinOneUlp("Exp", rtl::Exp, kExpReference); }
@@ -96,8 +108,9 @@ TEST(ExpAndLn, NeverDecreaseOverRunsOfNeighbours) {
     }
   };
   const long double ln2 = 0.693147180559945309417232121458176568L;
-  for (const long double start : {-std::ldexp(1.0L, -63), -ln2 / 256 - std::ldexp(1.0L, -71), ln2 / 256 - std::ldexp(1.0L, -71),
-                                  -11355.6L, -11399.4985314888L, kExpLargestFiniteArgument - std::ldexp(1.0L, -40)})
+  for (const long double start :
+       {-std::ldexp(1.0L, -63), -ln2 / 256 - std::ldexp(1.0L, -71), ln2 / 256 - std::ldexp(1.0L, -71), -11355.6L,
+        -11399.4985314888L, kExpLargestFiniteArgument - std::ldexp(1.0L, -40)})
     expect_monotonic("Exp", rtl::Exp, start);
   for (const long double start : {1 - std::ldexp(1.0L, -55), 1.41421356237309504L, 2 - std::ldexp(1.0L, -54),
                                   std::numeric_limits<long double>::min() * (1 - std::ldexp(1.0L, -54))})
