@@ -24,4 +24,10 @@ inline rtl::extended PowerFromLogarithm(rtl::extended b, rtl::extended log_a) {
   return rtl::Checked(rtl::Exp(rtl::Checked(b * log_a)));
 }
 
+// The same value where 0 < a <= 1 and b >= 0 (|b| < 2^31): ln a is then finite and not
+// positive, so is b ln a, and its exponential lies within [0, 1]; neither check could raise.
+inline rtl::extended PowerOfAtMostOneFromLogarithm(rtl::extended b, rtl::extended log_a) {
+  return rtl::Exp(b * log_a);
+}
+
 }  // namespace binomial::steps
