@@ -33,8 +33,8 @@ class PowersOf {
 // The entries k = 0..N in the steps of the entry-by-entry formula. kPWithinZeroAndOne, for
 // p in (0, 1): both bases, p and 1 - p, then lie in (0, 1], their powers within [0, 1], and a
 // product with one of them is finite, at most the coefficient: only the coefficient's own
-// step can raise, and the other checks, which cost about half the time the table takes
-// beside its exponentials, are left out. The values are the same either way.
+// step can raise, and the other checks, which took most of the time the table spent beside
+// its exponentials, are left out. The values are the same either way.
 template <bool kPWithinZeroAndOne>
 void FillEntries(rtl::extended* entries, std::int32_t N, rtl::extended p) {
   const auto checked = [](rtl::extended result) {
