@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 
 #include "binomial/binomial.h"
 #include "binomial/tests/reference_table.h"
+#include "rtl/exponential.h"
 
 namespace {
 
@@ -48,12 +48,12 @@ BENCHMARK(BM_BinomialTableEntryByEntry)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ExponentialsAlone(benchmark::State& state) {
-  const long double log_p = std::log(kP);
-  const long double log_q = std::log(1 - kP);
+  const long double log_p = rtl::Ln(kP);
+  const long double log_q = rtl::Ln(1 - kP);
   for (auto _ : state) {
     for (std::int32_t k = 0; k <= kN; ++k) {
-      long double power_of_p = std::exp(static_cast<long double>(k) * log_p);
-      long double power_of_q = std::exp(static_cast<long double>(kN - k) * log_q);
+      long double power_of_p = rtl::Exp(static_cast<long double>(k) * log_p);
+      long double power_of_q = rtl::Exp(static_cast<long double>(kN - k) * log_q);
       benchmark::DoNotOptimize(power_of_p);
       benchmark::DoNotOptimize(power_of_q);
     }

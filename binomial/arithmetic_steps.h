@@ -3,7 +3,6 @@
 // compute one value and by the table, which repeats them; sharing them keeps the table
 // equal bit for bit to the entry-by-entry formula.
 
-#include <cmath>
 #include <cstdint>
 
 #include "rtl/exponential.h"
@@ -23,6 +22,12 @@ inline rtl::extended CoefficientStep(rtl::extended r, std::int32_t n, std::int32
 // exp(b * ln a) for a > 0, given ln a.
 inline rtl::extended PowerFromLogarithm(rtl::extended b, rtl::extended log_a) {
   return rtl::Checked(rtl::Exp(rtl::Checked(b * log_a)));
+}
+
+// The same value where 0 < a <= 1 and b >= 0 (|b| < 2^31): ln a is then finite and not
+// positive, so is b ln a, and its exponential lies within [0, 1]; neither check could raise.
+inline rtl::extended PowerOfAtMostOneFromLogarithm(rtl::extended b, rtl::extended log_a) {
+  return rtl::Exp(b * log_a);
 }
 
 }  // namespace binomial::steps

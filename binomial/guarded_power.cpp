@@ -3,6 +3,7 @@
 #include "binomial/arithmetic_steps.h"
 #include "binomial/binomial.h"
 #include "rtl/errors.h"
+#include "rtl/exponential.h"
 
 namespace binomial {
 
@@ -11,7 +12,7 @@ rtl::extended GuardedPower(rtl::extended a, rtl::extended b) {
   if (std::isnan(a)) rtl::RaiseInvalidOp();
   if (a < 0) throw EInvalidBase(messages::kInvalidBase);
   // Every positive base goes through the logarithm, 1 included: 1^b = exp(b * 0).
-  if (a > 0) return steps::PowerFromLogarithm(b, std::log(a));
+  if (a > 0) return steps::PowerFromLogarithm(b, rtl::Ln(a));
   // a is zero here, of either sign.
   if (std::isnan(b)) rtl::RaiseInvalidOp();
   if (b > 0) return 0;

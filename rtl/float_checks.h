@@ -5,6 +5,7 @@
 // infinity from finite operands is an overflow. Underflow and inexact stay silent.
 
 #include <cmath>
+#include <limits>
 
 #include "rtl/errors.h"
 #include "rtl/extended.h"
@@ -13,8 +14,12 @@ namespace rtl {
 
 // Pass a result computed from finite operands; returns it unchanged or raises.
 inline extended Checked(extended result) {
-  if (std::isnan(result)) RaiseInvalidOp();
-  if (std::isinf(result)) RaiseOverflow();
+  // One comparison on the common path, against an infinity that loads as a 4-byte float:
+  // false for both infinities and for a NaN.
+  if (!(std::fabs(result) < std::numeric_limits<float>::infinity())) [[unlikely]] {
+    if (std::isnan(result)) RaiseInvalidOp();
+    RaiseOverflow();
+  }
   return result;
 }
 

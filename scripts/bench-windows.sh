@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows program's benchmarks with mingw-w64 (scripts/build-windows.sh, with
-# Google Benchmark cross-built from Debian's sources), runs the GO command's work and the
-# probability table beside its exponentials under Wine (scripts/lib/with-wine.sh; the chart's
-# raster needs no display), then Copy and Save as PNG (on a private X display, for the
+# Google Benchmark cross-built from Debian's sources), runs the GO command's work, the
+# probability table beside its exponentials and the program's Exp and Ln beside
+# mingw-w64's expl and logl under Wine (scripts/lib/with-wine.sh; the chart's raster
+# needs no display), then Copy and Save as PNG (on a private X display, for the
 # clipboard's window) and sums their figures up as scripts/bench.sh does. About two
 # minutes once built. Installs what is missing first.
 # Usage: bench-windows.sh [x86_64|i686]   (default x86_64; i686 needs a machine that runs
@@ -28,6 +29,7 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   echo "== table and go, under $(wine --version)"
   wine "$1/binomial_bench.exe" --benchmark_out="Z:$2/table.csv" --benchmark_out_format=csv
   wine "$1/go_bench.exe" --benchmark_out="Z:$2/go.csv" --benchmark_out_format=csv
+  wine "$1/exp_ln_bench.exe" --benchmark_out="Z:$2/exp_ln.csv" --benchmark_out_format=csv
 ' bench "$bench_dir" "$out"
 # Copy puts the chart on the clipboard through a window: that needs an X display.
 # shellcheck disable=SC2016 # the inner shell expands its arguments
@@ -45,5 +47,6 @@ fi
 echo
 echo "== summary, Windows $arch under Wine (wall-time medians; $(machine_line); load $load_before -> $load_after)"
 go_and_table_summary go table
+exp_ln_summary exp_ln
 copy_save_summary copy_save
 copy_values_summary copy_values

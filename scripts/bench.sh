@@ -2,9 +2,10 @@
 # Builds, runs every benchmark program and sums the figures up: the GO command's work and
 # the bar chart alone on a 1920 x 1080 bitmap, Copy and Save as PNG at 1920 x 1080 and
 # 3840 x 2160, the probability table beside the entry-by-entry formula and the
-# exponentials, start-up to the first painted window (offscreen, and under Xvfb + openbox
-# when they are installed), huge N, and the x87 format in integer arithmetic beside the
-# unit. About 50 s once built.
+# exponentials, the program's Exp and Ln beside the C library's expl and logl, start-up
+# to the first painted window (offscreen, and under Xvfb + openbox when they are
+# installed), huge N, and the x87 format in integer arithmetic beside the unit. About
+# 55 s once built.
 # Usage: bench.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +26,7 @@ run() {
   "$@" --benchmark_out="$out/$name.csv" --benchmark_out_format=csv
 }
 run table "$dir/bench/binomial_bench"
+run exp_ln "$dir/bench/exp_ln_bench"
 run go env QT_QPA_PLATFORM=offscreen "$dir/bench/go_bench"
 run copy_save env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_save_bench"
 run copy_values env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_values_bench"
@@ -39,6 +41,7 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 echo
 echo "== summary (wall-time medians; $(machine_line); load $load_before -> $load_after)"
 go_and_table_summary go table
+exp_ln_summary exp_ln
 copy_save_summary copy_save
 copy_values_summary copy_values
 for run in startup startup_x11; do

@@ -32,6 +32,10 @@ TEST(FloatChecks, MaskedResultsBecomeErrors) {
   const rtl::extended huge = std::numeric_limits<rtl::extended>::max();
   volatile rtl::extended two = 2;
   EXPECT_THROW(rtl::Checked(huge * two), rtl::EOverflow);
+  EXPECT_THROW(rtl::Checked(-huge * two), rtl::EOverflow);
+  EXPECT_THROW(rtl::Checked(std::numeric_limits<rtl::extended>::quiet_NaN()), rtl::EInvalidOp);
+  EXPECT_EQ(rtl::Checked(huge), huge);
+  EXPECT_EQ(rtl::Checked(-huge), -huge);
   EXPECT_THROW(rtl::CheckedDivide(1, 0), rtl::EZeroDivide);
   EXPECT_THROW(rtl::CheckedDivide(0, 0), rtl::EInvalidOp);
   // Underflow is silent: the smallest denormal halved is zero.

@@ -35,7 +35,20 @@ go_and_table_summary() {
   echo "  DrawBarChart, N = 5:         $(median_ms "$go" BM_DrawBarChart/5/) ms"
   echo "BinomialTable, N = 16378:      $(short "$fast" 1000) ms"
   echo "  entry by entry:              $(short "$per_k" 1000) ms  (per-k / fast = $(ratio "$per_k" "$fast"))"
-  echo "  2 (N + 1) exponentials:      $(short "$floor" 1000) ms  (fast / exp floor = $(ratio "$fast" "$floor"))"
+  echo "  2 (N + 1) exponentials:      $(short "$floor" 1000) ms  (fast / exp floor = $(ratio "$fast" "$floor"); target: at most 1.3)"
+}
+
+# exp_ln_summary NAME: the program's Exp and Ln beside the C library's expl and logl, a
+# call each (from NAME.csv of bench/exp_ln_bench, whose runs make 1,024 calls).
+exp_ln_summary() {
+  local name=$1 own library per_call
+  per_call=$(awk 'BEGIN { printf "%.9g", 1e9 / 1024 }')
+  own=$(seconds "$name" '^rtl::Exp.*_median$')
+  library=$(seconds "$name" '^LibraryExp.*_median$')
+  echo "Exp: $(short "$own" "$per_call") ns a call, expl $(short "$library" "$per_call") ns  (Exp / expl = $(ratio "$own" "$library"); target: at most 1.5)"
+  own=$(seconds "$name" '^rtl::Ln.*_median$')
+  library=$(seconds "$name" '^LibraryLn.*_median$')
+  echo "Ln:  $(short "$own" "$per_call") ns a call, logl $(short "$library" "$per_call") ns  (Ln / logl = $(ratio "$own" "$library"))"
 }
 
 # copy_save_summary NAME: the lines on Copy and Save as PNG (from NAME.csv of bench/copy_save_bench).
