@@ -18,7 +18,7 @@ std::string ValueTipText(const SlotRange& slots, std::span<const rtl::extended> 
                          const std::string& decimal_separator);
 
 // A probability as a reader expects it: the shortest text of the value rounded once to
-// binary64 (0.3125, where the extended value is 0.31249999999999999995), with
+// binary64 (0.3125, where the extended value is 0.31249999999999999997), with
 // decimal_separator. Below binary64's normal range, where the rounding would lose digits
 // or make a positive probability 0, the shortest text of the extended value.
 std::string ProbabilityText(rtl::extended value, const std::string& decimal_separator);
