@@ -511,11 +511,16 @@ class Win32ExtrasTest : public ProgramTest {
     SendMessageW(ImageWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
     const HWND tooltip = ToolTipWindow();
     if (tooltip == nullptr) return "(no tooltip)";
+    return ToolText(tooltip, 0);
+  }
+
+  // The text of the image's tool of that id in the tooltip window.
+  std::string ToolText(HWND tooltip, UINT_PTR id) const {
     std::wstring text(1024, L'\0');
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.hwnd = ImageWindow();
-    tool.uId = 0;
+    tool.uId = id;
     tool.lpszText = text.data();
     SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
     return Utf8(text.c_str());
@@ -544,14 +549,7 @@ class Win32ExtrasTest : public ProgramTest {
   std::string PlacedToolTip() const {
     const HWND tooltip = ToolTipWindow();
     if (tooltip == nullptr || IsWindowVisible(tooltip) == FALSE) return "";
-    std::wstring text(1024, L'\0');
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = ImageWindow();
-    tool.uId = 1;
-    tool.lpszText = text.data();
-    SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
-    return Utf8(text.c_str());
+    return ToolText(tooltip, 1);
   }
 
   // Ctrl+C to the focused control, through the application's message loop.
