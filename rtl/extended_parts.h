@@ -1,6 +1,6 @@
 #pragma once
-// The two steps of Exp and Ln that work on the parts of an extended rather than on its
-// value: splitting off the binary exponent and scaling by a power of two. They read and
+// The steps that work on the parts of an extended rather than on its value: taking it
+// apart into significand and exponent, and scaling by a power of two. They read and
 // write the bytes of the x87 format: bytes 0-7 hold the 64-bit significand with its
 // explicit integer bit, bytes 8-9 the sign and the 15-bit biased exponent, all little-endian.
 // A number type with the same format in software provides the same two functions.
@@ -21,16 +21,24 @@ constexpr int kHighestExponent = 16383;
 
 }  // namespace extended_parts
 
+// The significand and binary exponent of a finite extended, its sign left aside:
+// |value| = significand × 2^exponent.
+inline void Decompose(extended value, std::uint64_t& significand, int& exponent) {
+  std::uint16_t sign_and_exponent = 0;
+  std::memcpy(&significand, &value, 8);
+  std::memcpy(&sign_and_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
+  const int biased = sign_and_exponent & 0x7FFF;
+  // A subnormal (biased exponent 0) has the scale of biased exponent 1.
+  constexpr int kFractionBits = 63;
+  exponent = (biased == 0 ? 1 : biased) - extended_parts::kExponentBias - kFractionBits;
+}
+
 // floor(log2 |x|) of a finite nonzero x, subnormals included.
 inline int BinaryExponent(extended x) {
   std::uint64_t significand = 0;
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&significand, &x, 8);
-  std::memcpy(&sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-  const int biased = sign_and_exponent & 0x7FFF;
-  if (biased != 0) return biased - extended_parts::kExponentBias;
-  // Subnormal: the value is significand * 2^-16445.
-  return static_cast<int>(std::bit_width(significand)) - 1 + extended_parts::kLowestSubnormalExponent;
+  int exponent = 0;
+  Decompose(x, significand, exponent);
+  return static_cast<int>(std::bit_width(significand)) - 1 + exponent;
 }
 
 // x * 2^n for n from -16445 (the smallest subnormal power) to 16383, rounded once as the

@@ -11,6 +11,7 @@
 
 #include "rtl/big_natural.h"
 #include "rtl/errors.h"
+#include "rtl/extended_parts.h"
 #include "rtl/shortest_decimal.h"
 #include "rtl/text_to_number.h"
 

@@ -88,20 +88,6 @@ Decimal NextUp(Decimal decimal) {
   return decimal;
 }
 
-void Decompose(extended value, std::uint64_t& significand, int& exponent) {
-  // Bytes 0-7 hold the significand with its explicit integer bit, bytes 8-9 the sign
-  // and the biased exponent (0 for subnormals, whose scale is that of exponent 1).
-  unsigned char bytes[sizeof(extended)];
-  std::memcpy(bytes, &value, sizeof value);
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&sign_and_exponent, bytes + 8, sizeof sign_and_exponent);
-  const int biased = sign_and_exponent & 0x7FFF;
-  constexpr int kBias = 16383;
-  constexpr int kFractionBits = 63;
-  exponent = (biased == 0 ? 1 : biased) - kBias - kFractionBits;
-}
-
 std::optional<Decimal> FastShortestDecimal(extended value) {
   std::uint64_t m = 0;
   int e = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "rtl/extended.h"
+#include "rtl/extended_parts.h"
 
 namespace rtl {
 
@@ -22,9 +23,6 @@ struct Decimal {
 
 // The next decimal of as many digits up: 1.99 gives 2.00, 9.99 gives 1.00 × 10 (digits "100").
 Decimal NextUp(Decimal decimal);
-
-// The significand and binary exponent of a finite positive extended: value = significand × 2^exponent.
-void Decompose(extended value, std::uint64_t& significand, int& exponent);
 
 // For a finite positive value: the decimal of the fewest significant digits that reads
 // back to it (the decimals between the midpoints to its neighbours, a midpoint
