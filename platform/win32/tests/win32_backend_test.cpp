@@ -259,14 +259,33 @@ LRESULT CALLBACK WatchBoxOwner(int code, WPARAM wparam, LPARAM lparam) noexcept 
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
+// Activates a window and waits until it has stayed active for a while: under Wine on X the
+// form's own activation by the window manager can arrive after a later SetActiveWindow.
+void ActivateAndSettle(HWND window) {
+  constexpr int kPollsToSettle = 5;
+  constexpr int kMostPolls = 200;
+  int settled = 0;
+  for (int poll = 0; poll < kMostPolls && settled < kPollsToSettle; ++poll) {
+    if (GetActiveWindow() != window) {
+      settled = 0;
+      SetForegroundWindow(window);
+      SetActiveWindow(window);
+    } else {
+      ++settled;
+    }
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) DispatchMessageW(&message);
+    Sleep(10);
+  }
+}
+
 TEST_F(Win32BackendTest, TheErrorBoxIsOwnedByTheFormAndDisablesItWhileAnotherWindowIsActive) {
   driver_->ShowForm(*form_);
   // Another window has been activated since, as another program's would be.
   const HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 400, 200,
                                      100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(other, nullptr);
-  SetActiveWindow(other);
-  driver_->ProcessEvents();
+  ActivateAndSettle(other);
   ASSERT_EQ(GetActiveWindow(), other);
 
   BoxOwnerWatch watch;
