@@ -1,0 +1,30 @@
+#include "platform/web/web_application.h"
+
+#include "platform/web/web_events.h"
+#include "platform/web/web_page.h"
+
+namespace platform::web {
+
+// The loader's file name: the program is named after it, as after its executable file.
+std::string WebApplication::ExecutablePath() const { return page::ProgramName(); }
+
+void WebApplication::Run() {
+  quit_ = false;
+  while (!quit_) Deliver(WaitForEvent());
+  // A page cannot close itself: it says that the program has ended.
+  page::ShowEnded();
+}
+
+void WebApplication::Quit() { quit_ = true; }
+
+void WebApplication::ShowErrorBox(peer::Form* /*owner*/, const std::string& title, const std::string& text) {
+  // The dialog is modal to the whole page: no control takes input until it has closed.
+  const int box = page::ShowErrorBox(title, text);
+  for (;;) {
+    const page::Event event = WaitForEvent();
+    if (event.target == box && event.kind == page::EventKind::kDialogClosed) return;
+    Deliver(event);
+  }
+}
+
+}  // namespace platform::web

@@ -1,0 +1,23 @@
+#pragma once
+// The application peer in a browser: the event loop takes the page's events one by one
+// (web_events.h) and waits between them without holding the browser up, and the error
+// box is a modal HTML dialog that the loop waits on the same way.
+
+#include <string>
+
+#include "platform/peers.h"
+
+namespace platform::web {
+
+class WebApplication final : public peer::Application {
+ public:
+  std::string ExecutablePath() const override;
+  void Run() override;
+  void Quit() override;
+  void ShowErrorBox(peer::Form* owner, const std::string& title, const std::string& text) override;
+
+ private:
+  bool quit_ = false;
+};
+
+}  // namespace platform::web

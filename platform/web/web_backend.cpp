@@ -1,0 +1,41 @@
+// The browser backend (WebAssembly through Emscripten): every peer of the platform layer
+// is made here, each an element of the page (web_page.js).
+// Optional services it implements (peers.h):
+//   accessible names  AccessibleControl, on every control (web_controls.h)
+//   tooltip and context menu of the chart  DesktopImage, on the image (web_image.h)
+//   navigation keys and a placed tooltip  KeyboardImage, on the image (web_image.h)
+//   clipboard and saving  DesktopForm, on the form (web_clipboard.cpp, web_save_dialog.cpp)
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/peers.h"
+#include "platform/web/web_application.h"
+#include "platform/web/web_controls.h"
+#include "platform/web/web_form.h"
+#include "platform/web/web_image.h"
+#include "platform/web/web_raster.h"
+
+namespace platform::peer {
+
+std::unique_ptr<Application> NewApplication() { return std::make_unique<web::WebApplication>(); }
+
+std::unique_ptr<Form> NewForm(const std::string& /*class_name*/, std::function<void()> on_close) {
+  return std::make_unique<web::WebForm>(std::move(on_close));
+}
+
+std::unique_ptr<Label> NewLabel(Form& parent) { return std::make_unique<web::WebLabel>(parent); }
+
+std::unique_ptr<Edit> NewEdit(Form& parent) { return std::make_unique<web::WebEdit>(parent); }
+
+std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) {
+  return std::make_unique<web::WebButton>(parent, std::move(on_click));
+}
+
+std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<web::WebImage>(parent); }
+
+std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_unique<web::WebRaster>(width, height); }
+
+}  // namespace platform::peer

@@ -1,0 +1,104 @@
+#include "platform/web/web_form.h"
+
+#include <utility>
+
+#include "platform/web/web_colors.h"
+#include "platform/web/web_controls.h"
+#include "platform/web/web_events.h"
+#include "platform/web/web_image.h"
+#include "platform/web/web_page.h"
+
+namespace platform::web {
+
+WebForm::WebForm(std::function<void()> on_close) : element_(page::NewForm()), on_close_(std::move(on_close)) {
+  Listen(element_, [this](const page::Event& event) {
+    if (event.kind == page::EventKind::kClose) {
+      Close();
+    } else if (event.kind == page::EventKind::kCopyCommand && copy_command_) {
+      const std::function<void()> command = copy_command_;
+      command();
+    }
+  });
+}
+
+WebForm::~WebForm() {
+  Forget(element_);
+  page::RemoveForm(element_);
+}
+
+void WebForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  page::SetCaption(element_, caption);
+}
+
+std::string WebForm::Caption() const { return caption_; }
+
+// A hidden element has no place on the page to read back: the normal place and size are
+// kept here, and read from the page only while maximised.
+void WebForm::SetOuterPosition(int left, int top) {
+  position_ = {left, top};
+  if (state_ == wsNormal) page::SetFramePosition(element_, left, top);
+}
+
+peer::Position WebForm::OuterPosition() const {
+  return state_ == wsMaximized ? page::FramePosition(element_) : position_;
+}
+
+void WebForm::SetClientSize(int width, int height) {
+  client_size_ = {width, height};
+  if (state_ == wsNormal) page::SetClientSize(element_, width, height);
+}
+
+peer::Extent WebForm::ClientSize() const { return state_ == wsMaximized ? page::ClientSize(element_) : client_size_; }
+
+void WebForm::SetColor(TColor color) { page::SetFormColor(element_, ToCssColor(color)); }
+
+void WebForm::SetFont(const FontSpec& font) {
+  font_ = font;
+  // The controls take the client area's font.
+  page::SetFormFont(element_, font);
+}
+
+int WebForm::TextHeight() const { return page::TextExtent(font_, "").height; }
+
+// The page lays the form out at once: the sizes read next are the new ones.
+void WebForm::SetWindowState(TWindowState state) {
+  if (state == state_) return;
+  state_ = state;
+  page::Maximize(element_, state == wsMaximized);
+  if (state == wsNormal) {
+    page::SetFramePosition(element_, position_.left, position_.top);
+    page::SetClientSize(element_, client_size_.width, client_size_.height);
+  }
+}
+
+TWindowState WebForm::WindowState() const { return state_; }
+
+void WebForm::SetTabOrder(const std::vector<peer::WinControl*>& order) {
+  std::vector<int> elements;
+  elements.reserve(order.size());
+  for (peer::WinControl* control : order) elements.push_back(dynamic_cast<const WebElement&>(*control).Element());
+  page::SetTabOrder(elements);
+}
+
+void WebForm::Show() { page::ShowForm(element_); }
+
+bool WebForm::Visible() const { return !closed_ && page::FormVisible(element_); }
+
+void WebForm::Close() {
+  if (closed_) return;
+  closed_ = true;
+  page::RemoveForm(element_);
+  if (on_close_) on_close_();
+}
+
+// What the program has drawn goes onto the page now; the browser shows it when the
+// program next waits.
+void WebForm::Update() { PaintInvalidatedImages(); }
+
+// The page's resolution (the device pixel ratio) is read once, at start.
+void WebForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> /*handler*/) {}
+
+void WebForm::SetCopyCommand(std::function<void()> command) { copy_command_ = std::move(command); }
+
+}  // namespace platform::web

@@ -1,0 +1,60 @@
+#pragma once
+// The form peer in a browser: a window drawn on the page, its caption bar above a client
+// area that holds the controls. Maximised, it covers the browser's viewport.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/peers.h"
+
+namespace platform::web {
+
+class WebForm final : public peer::Form, public peer::DesktopForm {
+ public:
+  explicit WebForm(std::function<void()> on_close);
+  ~WebForm() override;
+  WebForm(const WebForm&) = delete;
+  WebForm& operator=(const WebForm&) = delete;
+
+  // The page's element of the form, parent of the controls' elements.
+  int Element() const { return element_; }
+  const FontSpec& Font() const { return font_; }
+
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void SetOuterPosition(int left, int top) override;
+  peer::Position OuterPosition() const override;
+  void SetClientSize(int width, int height) override;
+  peer::Extent ClientSize() const override;
+  void SetColor(TColor color) override;
+  void SetFont(const FontSpec& font) override;
+  int TextHeight() const override;
+  void SetWindowState(TWindowState state) override;
+  TWindowState WindowState() const override;
+  void SetTabOrder(const std::vector<peer::WinControl*>& order) override;
+  void Show() override;
+  bool Visible() const override;
+  void Close() override;
+  void Update() override;
+  void SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) override;
+
+  void SetCopyCommand(std::function<void()> command) override;
+  void CopyImageToClipboard(const Raster& picture) override;
+  void CopyTextToClipboard(const std::string& text) override;
+  std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
+
+ private:
+  int element_;
+  std::function<void()> on_close_;
+  std::function<void()> copy_command_;
+  std::string caption_;
+  FontSpec font_;
+  TWindowState state_ = wsNormal;
+  peer::Position position_;
+  peer::Extent client_size_;
+  bool closed_ = false;
+};
+
+}  // namespace platform::web

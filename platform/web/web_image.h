@@ -1,0 +1,54 @@
+#pragma once
+// The image control peer in a browser: an HTML canvas that shows a WebRaster one bitmap
+// pixel to one device pixel, with the chart's tooltip and context menu, and the
+// navigation keys and placed tooltip of a tab stop. The picture goes onto the canvas when
+// the program next waits or updates, not at every change: the chart changes it thousands
+// of times in one command.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/peers.h"
+#include "platform/web/web_controls.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_raster.h"
+
+namespace platform::web {
+
+class WebImage final : public WebControl<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
+ public:
+  explicit WebImage(peer::Form& parent);
+  ~WebImage() override;
+
+  void SetPicture(const Raster* picture) override;
+  void Invalidate() override;
+  void Update() override;
+
+  void SetToolTipSource(std::function<std::string(int x, int y)> source) override;
+  void SetContextMenu(std::vector<peer::MenuEntry> entries) override;
+  void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) override;
+  void ShowToolTipAt(int x, int y, const std::string& text) override;
+
+  // Puts the picture onto the canvas if it changed since.
+  void Paint();
+
+ private:
+  void OnEvent(const page::Event& event);
+  void OpenMenu(int x, int y);
+
+  const WebRaster* picture_ = nullptr;
+  bool invalid_ = false;
+  std::function<std::string(int x, int y)> tool_tip_source_;
+  std::vector<peer::MenuEntry> menu_entries_;
+  std::function<void(peer::NavigationKey)> navigation_keys_;
+  // Where the program last placed the tooltip: the keyboard's place on the image, where
+  // the context-menu keys open the menu.
+  int keyboard_x_ = 0;
+  int keyboard_y_ = 0;
+};
+
+// Puts every changed picture onto its canvas.
+void PaintInvalidatedImages();
+
+}  // namespace platform::web
