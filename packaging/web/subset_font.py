@@ -9,8 +9,17 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 # What the window, the chart's labels and the error box show: what the user types is
-# ASCII, the messages add a few Japanese characters.
-MESSAGES = "は浮動小数点数ではありません整範囲チェックエラーのオーバーフロー"
+# ASCII; the platform's messages (conversion, range, floating-point, memory) add a few
+# Japanese characters.
+MESSAGES = (
+    "は整数ではありません"
+    "は浮動小数点数ではありません"
+    "範囲チェックエラー"
+    "浮動小数点数のオーバーフロー"
+    "浮動小数点数の無効な演算"
+    "浮動小数点数の 0 による除算"
+    "メモリが足りません"
+)
 
 
 def main() -> int:
