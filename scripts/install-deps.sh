@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing,
-# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows] [--web] [--mingw]
+# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows] [--web] [--site] [--mingw]
 #   --test     also what scripts/test.sh needs: a headless X server and its tools, clang
 #              and its sanitizer and libFuzzer runtimes, the tools that build and check
 #              the Debian package
@@ -11,6 +11,10 @@
 #   --web      also what the WebAssembly build needs: emscripten (with the clang, lld and
 #              binaryen it runs), Node.js to run the tests, GoogleTest's sources to build
 #              them with
+#   --site     also what the site (scripts/build-web.sh) and its tests in a browser need:
+#              emscripten and Node.js, the IPA Gothic fonts and fontTools to cut the page's
+#              fonts from them, Chromium with its WebDriver and Python's Selenium, and
+#              Chromium's translations (a page in another language formats numbers its way)
 #   --mingw    only what a Windows build needs: the mingw-w64 cross compilers, CMake and
 #              Ninja (nothing of the Linux program)
 set -euo pipefail
@@ -18,15 +22,17 @@ set -euo pipefail
 with_test=0
 with_windows=0
 with_web=0
+with_site=0
 only_mingw=0
 for option in "$@"; do
   case "$option" in
     --test) with_test=1 ;;
     --windows) with_windows=1 ;;
     --web) with_web=1 ;;
+    --site) with_site=1 ;;
     --mingw) only_mingw=1 ;;
     *)
-      echo "usage: $(basename "$0") [--test] [--windows] [--web] [--mingw]" >&2
+      echo "usage: $(basename "$0") [--test] [--windows] [--web] [--site] [--mingw]" >&2
       exit 2
       ;;
   esac
@@ -116,4 +122,10 @@ fi
 # --- The WebAssembly stage: emscripten, Node.js and GoogleTest's sources.
 if ((with_web)); then
   install emscripten nodejs googletest
+fi
+
+# --- The site and its browser tests.
+if ((with_site)); then
+  install emscripten nodejs cmake ninja-build fonts-ipafont-gothic python3-fonttools \
+    chromium chromium-driver chromium-l10n python3-selenium
 fi

@@ -140,10 +140,32 @@ var BinomialPage = (function () {
     return r;
   }
 
+  // The box's one button keeps the focus: Tab stays on it, and a click elsewhere does
+  // not take it away.
   function keepFocusInside(dialog) {
     dialog.addEventListener('keydown', (e) => {
       if (e.key === 'Tab') e.preventDefault();
     });
+    dialog.addEventListener('mousedown', (e) => {
+      if (!(e.target instanceof HTMLButtonElement)) e.preventDefault();
+    });
+  }
+
+  // Tab and Shift+Tab go round the form's tab stops, in their order, as in a window.
+  function tabStops(frame) {
+    return Array.from(frame.binomial.client.querySelectorAll('.control'))
+      .filter((e) => e.tabIndex > 0 && !e.hidden)
+      .sort((a, b) => a.tabIndex - b.tabIndex);
+  }
+
+  function wrapTab(frame, e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey) return;
+    const stops = tabStops(frame);
+    if (stops.length === 0) return;
+    const at = stops.indexOf(document.activeElement);
+    const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
+    e.preventDefault();
+    stops[next].focus({ preventScroll: true });
   }
 
   const page = {
@@ -157,9 +179,10 @@ var BinomialPage = (function () {
       });
     },
 
-    // Lets the browser paint and run its own tasks, then goes on.
-    yieldToBrowser() {
-      return new Promise((resolve) => setTimeout(resolve, 0));
+    // Whether the program has taken every event so far and waits for the next: what
+    // a test waits for after its input, before it looks.
+    isWaiting() {
+      return wakeUp !== null && queue.length === 0;
     },
 
     devicePixelRatio: ratio,
@@ -198,6 +221,7 @@ var BinomialPage = (function () {
       frame.binomial = { title, client, maximized: false };
       close.addEventListener('click', () => post(id, kind.close));
       frame.setAttribute('aria-labelledby', (title.id = 'form-title-' + id));
+      frame.addEventListener('keydown', (e) => wrapTab(frame, e));
       // Ctrl+C anywhere in the form, unless an edit box copies its own text.
       frame.addEventListener('keydown', (e) => {
         if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === 'c' && !(e.target instanceof HTMLInputElement)) {

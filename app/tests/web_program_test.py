@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""The program as a page in headless Chromium: the form and its controls at their designed
+places with the focus on GO and their accessible names, GO by the keyboard filling the
+viewport with a chart equal pixel for pixel, above the labels, to the one drawn on this
+machine by chart_reference_image, every bad input's error box and the program going on
+after it, a language whose decimal separator is a comma, Exit, and the site served from a
+sub-path.
+
+Environment: BINOMIAL_SITE, the built site's folder (scripts/build-web.sh);
+BINOMIAL_CHART_REFERENCE, the program chart_reference_image of a Linux build;
+BINOMIAL_SCREENSHOT, where to save a picture of the page after GO (optional).
+Prints "N passed, N failed, N skipped" last and exits 1 when a test failed."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "platform" / "web" / "testing"))
+
+from page_driver import Page, SiteServer  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+SITE = Path(os.environ.get("BINOMIAL_SITE", ""))
+REFERENCE = os.environ.get("BINOMIAL_CHART_REFERENCE", "")
+
+# The design at 96 dpi: the form's outer corner, its client area, and the controls'
+# bounds in it (left, top, width, height); the labels are as wide as their captions.
+FRAME = (192, 107)
+CLIENT = (416, 263)
+DESIGNED = {
+    "GO": (96, 128, 75, 25),
+    "Exit": (240, 128, 75, 25),
+    "N": (64, 16, 57, 27),
+    "p": (216, 16, 65, 27),
+    "Bar chart of the binomial distribution": (96, 160, 105, 105),
+}
+# The window's caption bar on the page, in CSS pixels (style.css), and its border.
+CAPTION_HEIGHT = 22
+BORDER = 1
+
+
+def reference_rows(width: int, height: int, n: str, p: str):
+    """(rows, RGB bytes) of the chart chart_reference_image draws above its labels."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(folder) / "expected.ppm"
+        done = subprocess.run([REFERENCE, str(width), str(height), n, p, str(out)], capture_output=True, text=True, check=True)
+        rows = int(done.stdout.strip())
+        data = out.read_bytes()
+    header_end = 0
+    for _ in range(3):
+        header_end = data.index(b"\n", header_end) + 1
+    return rows, data[header_end:]
+
+
+def differing_pixels(a: bytes, b: bytes) -> int:
+    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i : i + 3] != b[i : i + 3]) + abs(len(a) - len(b)) // 3
+
+
+class SiteTestCase(unittest.TestCase):
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        if not (SITE / "index.html").is_file():
+            raise RuntimeError(f"BINOMIAL_SITE does not name a built site ({SITE})")
+        cls.server = SiteServer(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def open_page(self, **options) -> Page:
+        page = Page(self.server.url, **options)
+        self.addCleanup(page.close)
+        return page
+
+    def assert_chart_equals_reference(self, page: Page, n: str, p: str):
+        width, height, pixels = page.canvas_pixels()
+        rows, expected = reference_rows(width, height, n, p)
+        self.assertGreater(rows, 0)
+        shown = pixels[: rows * width * 3]
+        self.assertEqual(differing_pixels(shown, expected), 0, f"chart of N = {n}, p = {p} on {width} x {height}")
+
+    def assert_chart_white(self, page: Page):
+        _, _, pixels = page.canvas_pixels()
+        self.assertTrue(pixels and pixels == b"\xff" * len(pixels), "the chart area is not all white")
+
+
+class FormTest(SiteTestCase):
+    def test_the_form_as_designed_with_the_focus_on_go(self):
+        page = self.open_page()
+        self.assertEqual(page.script("return document.querySelector('.form .title').textContent"), "Form1")
+        left, top, width, height = page.client_rect()
+        self.assertEqual((left, top), (FRAME[0] + BORDER, FRAME[1] + BORDER + CAPTION_HEIGHT))
+        self.assertEqual((width, height), CLIENT)
+        self.assertEqual(page.script("return getComputedStyle(document.querySelector('.client')).backgroundColor"),
+                         "rgb(240, 240, 240)")
+        for name, bounds in DESIGNED.items():
+            element = page.image() if name.startswith("Bar chart") else page.control(name)
+            with self.subTest(control=name):
+                self.assertEqual(page.bounds(element), bounds)
+                # What a screen reader is told, as the browser computes it.
+                self.assertEqual(element.accessible_name, name)
+        self.assertEqual(page.control("N").get_property("value"), "5")
+        self.assertEqual(page.control("p").get_property("value"), "0.5")
+        # The labels sit at their designed corners, as tall as a line of the window's font.
+        labels = page.script("return [...document.querySelectorAll('.client > .label')].map(l => l.textContent)")
+        self.assertEqual(labels, ["N = ", "p = "])
+        self.assertEqual(page.focused_name(), "GO")
+        # Tab goes through the controls in their tab order, and back to GO.
+        visited = []
+        for _ in range(4):
+            page.press(Keys.TAB)
+            visited.append(page.focused_name())
+        self.assertEqual(visited, ["Exit", "N", "p", "GO"])
+        self.assertEqual(page.console_errors(), [])
+
+    def test_enter_presses_the_focused_button(self):
+        page = self.open_page()
+        page.type_into("p", "0")
+        page.script("arguments[0].focus();", page.control("GO"))
+        page.press(Keys.ENTER)
+        page.wait_for_program()
+        self.assertEqual(page.dialog()[1], "Invalid values for a and b.")
+
+
+class GoTest(SiteTestCase):
+    def test_go_fills_the_viewport_and_draws_the_reference_chart(self):
+        page = self.open_page()
+        page.press(Keys.SPACE)  # GO has the focus at start
+        page.wait_for_program()
+        self.assertIsNone(page.dialog())
+        viewport = page.script("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+        left, top, width, height = page.client_rect()
+        self.assertEqual((left, top + height, width), (0, viewport[1], viewport[0]))
+        self.assertEqual(top, CAPTION_HEIGHT)
+        # The row of controls along the top; the chart below the buttons, over the rest.
+        self.assertEqual(page.bounds(page.control("Exit"))[:2], (width - 75, 0))
+        self.assertEqual(page.bounds(page.control("GO"))[1], 0)
+        self.assertEqual(page.bounds(page.image()), (0, 25, width, height - 25))
+        canvas_size = page.script("const c = arguments[0]; return [c.width, c.height];", page.image())
+        self.assertEqual(canvas_size, [width, height - 25])
+        self.assert_chart_equals_reference(page, "5", "0.5")
+        if os.environ.get("BINOMIAL_SCREENSHOT"):
+            page.screenshot(Path(os.environ["BINOMIAL_SCREENSHOT"]))
+
+        # The largest N whose coefficient fits, typed and sent by the keyboard.
+        page.type_into("N", "16378")
+        page.press_go_by_keyboard()
+        self.assertIsNone(page.dialog())
+        self.assert_chart_equals_reference(page, "16378", "0.5")
+
+        # A smaller window afterwards: the chart stays as drawn, its bitmap unchanged.
+        before = page.canvas_pixels()
+        page.driver.set_window_size(900, 700)
+        page.wait_until(lambda: page.client_rect()[2] < width, "the form to follow the viewport")
+        self.assertEqual(page.canvas_pixels(), before)
+        self.assertEqual(page.console_errors(), [])
+
+    def test_one_bitmap_pixel_per_device_pixel(self):
+        page = self.open_page(size=(1280, 800), scale=1.5)
+        page.press(Keys.SPACE)
+        page.wait_for_program()
+        _, _, css_width, css_height = page.rect(page.image())
+        canvas_size = page.script("const c = arguments[0]; return [c.width, c.height];", page.image())
+        self.assertEqual(canvas_size, [round(css_width * 1.5), round(css_height * 1.5)])
+        self.assert_chart_equals_reference(page, "5", "0.5")
+
+
+class BadInputTest(SiteTestCase):
+    # N, p, the message; the error box's caption is the program's name.
+    CASES = [
+        ("5", "abc", "'abc' は浮動小数点数ではありません."),
+        ("2.5", "0.5", "'2.5' は整数ではありません."),
+        ("", "0.5", "'' は整数ではありません."),
+        ("7 ", "0.5", "'7 ' は整数ではありません."),
+        ("-2", "0.5", "範囲チェックエラー."),
+        ("5", "0", "Invalid values for a and b."),
+        ("5", "1", "Invalid values for a and b."),
+        ("4", "-0.1", "Invalid value for a."),
+        ("4", "1.5", "Invalid value for a."),
+        ("16379", "0.5", "浮動小数点数のオーバーフロー."),
+        ("5", "0,25", "'0,25' は浮動小数点数ではありません."),
+        ("x", "y", "'y' は浮動小数点数ではありません."),
+    ]
+
+    def test_every_bad_input_gives_its_error_box_and_the_program_goes_on(self):
+        page = self.open_page()
+        page.press_go_by_keyboard()  # a chart first: a bad input must leave the area white
+        for index, (n, p, message) in enumerate(self.CASES):
+            with self.subTest(N=n, p=p):
+                page.type_into("N", n)
+                page.type_into("p", p)
+                page.press_go_by_keyboard()
+                self.assertEqual(page.dialog(), ["binomial", message, "ok"])
+                self.assert_chart_white(page)
+                # Nothing else on the page takes input while the box is up: neither a
+                # click on GO nor Tab, which keeps the focus on OK.
+                ActionChains(page.driver).move_to_element(page.control("GO")).click().perform()
+                page.press(Keys.TAB)
+                page.wait_for_program()
+                self.assertEqual(page.script("return document.querySelectorAll('dialog').length"), 1)
+                self.assertEqual(page.dialog(), ["binomial", message, "ok"])
+                # Enter and Escape both close it; the focus goes back to GO.
+                page.answer_dialog(Keys.ENTER if index % 2 == 0 else Keys.ESCAPE)
+                self.assertEqual(page.focused_name(), "GO")
+        # And the next GO draws.
+        page.type_into("N", "5")
+        page.type_into("p", "0.5")
+        page.press_go_by_keyboard()
+        self.assertIsNone(page.dialog())
+        self.assert_chart_equals_reference(page, "5", "0.5")
+
+
+class LanguageTest(SiteTestCase):
+    def test_a_comma_language_reads_a_decimal_comma(self):
+        page = self.open_page(language="de-DE")
+        self.assertEqual(page.script("return (0.5).toLocaleString()"), "0,5")
+        page.type_into("p", "0,5")
+        page.press_go_by_keyboard()
+        self.assertIsNone(page.dialog())
+        self.assert_chart_equals_reference(page, "5", "0.5")
+        page.type_into("p", "0.5")
+        page.press_go_by_keyboard()
+        self.assertEqual(page.dialog()[1], "'0.5' は浮動小数点数ではありません.")
+
+
+class ExitTest(SiteTestCase):
+    def test_exit_ends_the_program_and_the_page_offers_a_new_start(self):
+        page = self.open_page()
+        page.press(Keys.TAB)  # GO to Exit
+        self.assertEqual(page.focused_name(), "Exit")
+        page.press(Keys.SPACE)
+        page.wait_until(lambda: page.script("return document.querySelector('.ended') !== null"), "the program to end")
+        self.assertEqual(page.script("return document.querySelector('.form')"), None)
+        self.assertIn("The program has ended.", page.script("return document.querySelector('.ended').textContent"))
+        page.script("document.querySelector('.ended a').click();")
+        page.wait_until(lambda: page.script("return document.querySelector('.form:not([hidden])') !== null"),
+                        "the program to start again")
+
+
+class SubPathTest(unittest.TestCase):
+    def test_the_site_works_from_a_sub_path(self):
+        server = SiteServer(SITE, "tools/binomial/")
+        self.addCleanup(server.stop)
+        self.assertTrue(server.url.endswith("/tools/binomial/"))
+        page = Page(server.url)
+        self.addCleanup(page.close)
+        page.press(Keys.SPACE)
+        page.wait_for_program()
+        self.assertIsNone(page.dialog())
+        _, _, pixels = page.canvas_pixels()
+        self.assertIn(b"\x96\x96\x96", pixels)  # the bars' grey
+        # Everything the page loaded came from under its own path.
+        loaded = page.script("return performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertTrue(loaded)
+        self.assertEqual([u for u in loaded if not u.startswith(server.url)], [])
+        self.assertEqual(page.console_errors(), [])
+
+
+def main() -> int:
+    if not REFERENCE or not os.access(REFERENCE, os.X_OK):
+        print(f"BINOMIAL_CHART_REFERENCE does not name chart_reference_image ({REFERENCE!r})", file=sys.stderr)
+        return 1
+    suite = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    # A test counts once, however many of its cases failed.
+    failing = {test.id().split(" ")[0] for test, _ in result.failures + result.errors}
+    failing |= {test.id() for test in result.unexpectedSuccesses}
+    skipped = len({test.id() for test, _ in result.skipped} - failing)
+    failed = len(failing)
+    passed = result.testsRun - failed - skipped
+    print(f"{passed} passed, {failed} failed, {skipped} skipped")
+    return 0 if failed == 0 and passed > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program for the browser (WebAssembly, the web
+# backend) into build-site/, and puts the finished site into dist/web/ (or the folder given
+# as $1): the page, its style, the program's loader and module, the icon, the web app
+# manifest and the fonts. The folder is static: any web server serves it, from any path.
+# The last line printed is the site's folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/dist/web}
+dir=$root/build-site
+
+"$root/scripts/install-deps.sh" --site >&2
+# CI (which sets CI=true) builds with warnings as errors.
+werror=()
+[[ -n "${CI:-}" ]] && werror=(-DBINOMIAL_WERROR=ON)
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/emscripten.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DBINOMIAL_BACKEND=web -DBINOMIAL_TESTS=OFF -DBINOMIAL_BENCH=OFF "${werror[@]}" >/dev/null
+# Two jobs: the machine's cores are shared.
+cmake --build "$dir" --target site --parallel "${BUILD_JOBS:-2}" >&2
+
+rm -rf "$out"
+mkdir -p "$out"
+cp -R "$dir/site/." "$out/"
+(cd "$out" && pwd)
