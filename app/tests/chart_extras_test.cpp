@@ -90,7 +90,7 @@ class ChartExtrasTest : public ProgramTest {
     const int width = Form1->Image1->Width();
     const extended x0 = rtl::Round(width * 0.05_x);
     const extended L = rtl::Round(width * 0.9_x);
-    return static_cast<int>(x0 + (k + 0.5_x) * L / (N + 1));
+    return static_cast<int>(rtl::TruncateToInt64(x0 + (k + 0.5_x) * L / (N + 1)));
   }
 
   std::vector<std::string> Messages() const {

@@ -244,6 +244,9 @@ TEST_F(GoHandlerTest, NMinusOneDrawsTheAxisAndLabelsOnly) {
   for (int x = 0; x < PictureWidth(); x += 7) EXPECT_NE(Picture().Pixel(x, y0 - 10), kBarGrey);
 }
 
+// Where the arithmetic runs on the x87 unit: its state, set on entry to every event.
+#if !defined(BINOMIAL_SOFT_EXTENDED)
+
 // A listener of the window that keeps a copy of each table GO drew from, with the
 // control word the arithmetic ran under.
 class TTableRecorder : public platform::TComponent, public TChartListener {
@@ -299,5 +302,7 @@ TEST_F(GoHandlerTest, AForeignFloatingPointStateBeforeTheClickChangesNoBitAndTra
   rtl::InitFloatingPointUnit();
   EXPECT_EQ(Messages(), std::vector<std::string>{"浮動小数点数のオーバーフロー."});
 }
+
+#endif
 
 }  // namespace
