@@ -26,6 +26,7 @@ using extended = SoftExtended;
 using extended = long double;
 
 inline bool IsNan(extended x) { return std::isnan(x); }
+inline bool IsInf(extended x) { return std::isinf(x); }
 // One comparison, against an infinity that loads as a 4-byte float: false for both
 // infinities and for a NaN. The table checks every product this way.
 inline bool IsFinite(extended x) { return std::fabs(x) < std::numeric_limits<float>::infinity(); }

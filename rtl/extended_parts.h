@@ -28,14 +28,24 @@ struct ExtendedFields {
   bool operator==(const ExtendedFields&) const = default;
 };
 
+// An extended's fields, and the extended of given fields.
 #if defined(BINOMIAL_SOFT_EXTENDED)
 inline ExtendedFields FieldsOf(extended value) { return {value.Significand(), value.SignAndExponent()}; }
+inline extended FromFields(ExtendedFields fields) {
+  return SoftExtended::FromBits(fields.significand, fields.sign_and_exponent);
+}
 #else
 inline ExtendedFields FieldsOf(extended value) {
   ExtendedFields fields{};
   std::memcpy(&fields.significand, &value, 8);
   std::memcpy(&fields.sign_and_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
   return fields;
+}
+inline extended FromFields(ExtendedFields fields) {
+  extended value = 0;
+  std::memcpy(&value, &fields.significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &fields.sign_and_exponent, 2);
+  return value;
 }
 #endif
 
