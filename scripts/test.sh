@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suite as built, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows builds and
-# their release under Wine, the WebAssembly build under Node.js, the probability tables of
-# every home compared, and the fuzzers briefly. Each stage says when it started and how many
+# their release under Wine, the WebAssembly build under Node.js, the site in headless
+# Chromium, the probability tables of every home compared, and the fuzzers briefly. Each stage says when it started and how many
 # tests it ran, failed and skipped; a failed stage does not stop the others, and the last
 # line sums all stages up ("N passed,
 # N failed, N skipped"). Exits 1 if any test or stage failed.
@@ -64,6 +64,16 @@ windows_tests() {
   "$root/scripts/test-windows.sh"
 }
 
+site_tests() {
+  # The chart on the page is compared with the Linux one of build/.
+  BINOMIAL_CHART_REFERENCE=$(find "$root/build" -name chart_reference_image -type f -perm -u+x | head -n1)
+  [[ -n $BINOMIAL_CHART_REFERENCE ]] || {
+    echo "test: no chart_reference_image in build/: the page's chart cannot be compared" >&2
+    return 1
+  }
+  BINOMIAL_CHART_REFERENCE=$BINOMIAL_CHART_REFERENCE "$root/scripts/test-site.sh"
+}
+
 windows_release() {
   "$root/scripts/package-windows.sh" >/dev/null || return
   "$root/packaging/windows/tests/check_installer.sh" "$root/dist"
@@ -74,6 +84,7 @@ stage "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sani
 stage "Windows builds under Wine" windows_tests
 stage "Windows release under Wine" windows_release
 stage "WebAssembly under Node.js" "$root/scripts/test-web.sh"
+stage "the site in headless Chromium" site_tests
 stage "the same tables on every home" "$root/scripts/table-digests.sh"
 stage "fuzz" "$root/scripts/fuzz.sh" 20
 
