@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -129,12 +128,6 @@ std::string Format(bool negative, const Decimal& decimal) {
   return text;
 }
 
-bool SameBits(extended a, extended b) {
-  // The 80 bits of the format; the rest of the storage is padding.
-  constexpr std::size_t kFormatBytes = 10;
-  return std::memcmp(&a, &b, kFormatBytes) == 0;
-}
-
 bool ReadsBack(const std::string& text, extended value) {
   try {
     return SameBits(StrToFloat(text, FormatSettings{"."}), value);
@@ -207,17 +200,17 @@ std::string DoubleToShortestText(double value) {
 }
 
 std::string FloatToShortestTextByReadBack(extended value) {
-  if (!std::isfinite(value)) return SpecialText(value < 0, std::isnan(value));
-  const bool negative = std::signbit(value);
+  if (!IsFinite(value)) return SpecialText(value < 0, IsNan(value));
+  const bool negative = SignBit(value);
   if (value == 0) return negative ? "-0" : "0";
-  return ShortestReadingBack(std::fabs(value), negative,
+  return ShortestReadingBack(Abs(value), negative,
                              [value](const std::string& text) { return ReadsBack(text, value); });
 }
 
 std::string FloatToShortestText(extended value) {
-  if (std::isfinite(value) && value != 0) {
-    if (const std::optional<Decimal> decimal = FastShortestDecimal(std::fabs(value))) {
-      return Format(std::signbit(value), *decimal);
+  if (IsFinite(value) && value != 0) {
+    if (const std::optional<Decimal> decimal = FastShortestDecimal(Abs(value))) {
+      return Format(SignBit(value), *decimal);
     }
   }
   return FloatToShortestTextByReadBack(value);
