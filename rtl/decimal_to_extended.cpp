@@ -29,7 +29,10 @@ constexpr std::int64_t kLastVanishingPosition = -4951;
 constexpr std::int64_t kSaturation = std::int64_t{1} << 61;
 
 std::int64_t SaturatedLength(std::size_t length) {
-  return length >= static_cast<std::uint64_t>(kSaturation) ? kSaturation : static_cast<std::int64_t>(length);
+  // Compared as 64 bits: where size_t has 32 (WebAssembly), no length reaches the bound.
+  return static_cast<std::uint64_t>(length) >= static_cast<std::uint64_t>(kSaturation)
+             ? kSaturation
+             : static_cast<std::int64_t>(length);
 }
 
 std::int64_t SaturatedExponent(std::string_view digits, bool negative) {

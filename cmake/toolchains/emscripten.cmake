@@ -21,9 +21,10 @@ set(CMAKE_C_FLAGS_INIT "-fexceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 # The heap grows with the tables of large n; the tests' stack needs more than the 5 MiB
 # emscripten reserves. The runtime is ended at exit so that the last line of output, one
-# without a newline too, is written.
+# without a newline too, is written. Files are the machine's own, through Node.js
+# (NODERAWFS), as for the native tests: the temporary folder, /dev/full for a full disk.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=16777216 -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1")
+    "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=16777216 -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1 -sNODERAWFS=1")
 
 # The linker runs emscripten's JavaScript optimiser under Node.js, which needs the node
 # modules that Debian installs under /usr/share/nodejs (acorn, ...).
