@@ -5,7 +5,6 @@
 #include "platform/web/web_colors.h"
 #include "platform/web/web_controls.h"
 #include "platform/web/web_events.h"
-#include "platform/web/web_image.h"
 #include "platform/web/web_page.h"
 
 namespace platform::web {
@@ -92,9 +91,9 @@ void WebForm::Close() {
   if (on_close_) on_close_();
 }
 
-// What the program has drawn goes onto the page now; the browser shows it when the
-// program next waits.
-void WebForm::Update() { PaintInvalidatedImages(); }
+// The browser shows the page only once the program waits, and the pictures go onto
+// their canvases then (web_events.cpp).
+void WebForm::Update() {}
 
 // The page's resolution (the device pixel ratio) is read once, at start.
 void WebForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> /*handler*/) {}

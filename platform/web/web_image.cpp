@@ -38,7 +38,9 @@ void WebImage::SetPicture(const Raster* picture) {
 
 void WebImage::Invalidate() { invalid_ = picture_ != nullptr; }
 
-void WebImage::Update() { Paint(); }
+// The browser shows the page only once the program waits: the picture goes onto the
+// canvas then (web_events.cpp), once, however often the program updates before.
+void WebImage::Update() {}
 
 void WebImage::Paint() {
   if (!invalid_ || picture_ == nullptr) return;

@@ -2,8 +2,8 @@
 // The image control peer in a browser: an HTML canvas that shows a WebRaster one bitmap
 // pixel to one device pixel, with the chart's tooltip and context menu, and the
 // navigation keys and placed tooltip of a tab stop. The picture goes onto the canvas when
-// the program next waits or updates, not at every change: the chart changes it thousands
-// of times in one command.
+// the program next waits, not at every change: the chart changes it thousands of times in
+// one command, and the browser shows nothing new before the program waits.
 
 #include <functional>
 #include <string>

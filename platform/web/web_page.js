@@ -52,6 +52,8 @@ var BinomialPage = (function () {
   const elements = [null];
   const queue = [];
   let wakeUp = null;
+  let takenAt = null;
+  let lastHandlingMs = 0;
   let measuring = null;
   let scratch = null;
 
@@ -173,10 +175,24 @@ var BinomialPage = (function () {
 
     // The next event, as [target, kind, a, b], once there is one.
     next() {
-      if (queue.length > 0) return Promise.resolve(queue.shift());
+      const now = performance.now();
+      if (takenAt !== null) lastHandlingMs = now - takenAt;
+      if (queue.length > 0) {
+        takenAt = now;
+        return Promise.resolve(queue.shift());
+      }
       return new Promise((resolve) => {
-        wakeUp = () => resolve(queue.shift());
+        wakeUp = () => {
+          takenAt = performance.now();
+          resolve(queue.shift());
+        };
       });
+    },
+
+    // How long the program took over the last event it has finished with, in
+    // milliseconds, from taking it to waiting again: what the benchmark reads.
+    handlingTime() {
+      return lastHandlingMs;
     },
 
     // Whether the program has taken every event so far and waits for the next: what
@@ -453,7 +469,7 @@ var BinomialPage = (function () {
       }
       if (width === 0 || height === 0) return;
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4);
-      canvas.getContext('2d').putImageData(new ImageData(pixels.slice(), width, height), 0, 0);
+      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
     },
 
     clearPicture(id) {

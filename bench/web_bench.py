@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The site's speed and weight in headless Chromium, as figures of one run (no limits are
+checked here): the first painted form from a local server, GO's work at N = 16,378 and
+N = 5 with p = 0.5 on a 1920 x 1080 bitmap (from the click's event taken to the program
+waiting again: table, drawing and the picture put onto the canvas), and the site's bytes.
+Usage: web_bench.py SITE_FOLDER [REPEATS]"""
+
+import statistics
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "platform" / "web" / "testing"))
+
+from page_driver import Page, SiteServer  # noqa: E402
+
+# The caption bar (style.css) and the row of buttons above the chart, in CSS pixels.
+CAPTION_HEIGHT = 22
+BUTTON_ROW = 25
+
+
+def first_paint(server: SiteServer, repeats: int):
+    shown, painted = [], []
+    for _ in range(repeats):
+        page = Page(server.url)
+        try:
+            times = page.script(
+                """const shown = performance.getEntriesByName('binomial-form-shown')[0];
+                const paint = performance.getEntriesByName('first-contentful-paint')[0];
+                return [shown ? shown.startTime : -1, paint ? paint.startTime : -1];"""
+            )
+        finally:
+            page.close()
+        shown.append(times[0])
+        painted.append(times[1])
+    return statistics.median(shown), statistics.median(painted)
+
+
+def go_time(page: Page, n: str, repeats: int) -> float:
+    page.type_into("N", n)
+    times = []
+    for _ in range(repeats + 1):
+        page.script("arguments[0].click();", page.control("GO"))
+        page.wait_for_program()
+        if page.dialog() is not None:
+            raise RuntimeError(f"GO with N = {n} showed an error: {page.dialog()}")
+        times.append(page.script("return BinomialPage.handlingTime();"))
+    return statistics.median(times[1:])  # the first GO also makes the bitmap
+
+
+def main() -> int:
+    if len(sys.argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
+    site = Path(sys.argv[1])
+    repeats = int(sys.argv[2]) if len(sys.argv) == 3 else 9
+    server = SiteServer(site)
+    try:
+        form_shown, first_contentful = first_paint(server, repeats)
+        page = Page(server.url)
+        try:
+            # A viewport whose chart area after GO is 1920 x 1080 bitmap pixels.
+            page.driver.execute_cdp_cmd(
+                "Emulation.setDeviceMetricsOverride",
+                {"width": 1920, "height": 1080 + CAPTION_HEIGHT + BUTTON_ROW, "deviceScaleFactor": 1, "mobile": False},
+            )
+            large = go_time(page, "16378", repeats)
+            size = page.script("const c = document.querySelector('canvas.image'); return [c.width, c.height];")
+            small = go_time(page, "5", repeats)
+        finally:
+            page.close()
+    finally:
+        server.stop()
+    files = [f for f in site.rglob("*") if f.is_file()]
+    served = [f for f in files if f.suffix != ".txt"]
+    print(f"first painted form (the form shown / first contentful paint): {form_shown:.0f} ms / {first_contentful:.0f} ms")
+    print(f"GO's work at N = 16,378, p = 0.5 on a {size[0]} x {size[1]} bitmap: {large:.1f} ms")
+    print(f"GO's work at N = 5, p = 0.5 on the same bitmap: {small:.1f} ms")
+    print(f"the page's transfer: {sum(f.stat().st_size for f in served) / 1e6:.2f} MB in {len(served)} files, uncompressed "
+          f"(with the fonts' licence and notes: {sum(f.stat().st_size for f in files) / 1e6:.2f} MB)")
+    for f in sorted(served, key=lambda f: -f.stat().st_size):
+        print(f"  {f.relative_to(site)}: {f.stat().st_size / 1e3:.0f} kB")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
