@@ -2,9 +2,9 @@
 """The program as a page in headless Chromium: the form and its controls at their designed
 places with the focus on GO and their accessible names, GO by the keyboard filling the
 viewport with a chart equal pixel for pixel, above the labels, to the one drawn on this
-machine by chart_reference_image, every bad input's error box and the program going on
-after it, a language whose decimal separator is a comma, Exit, and the site served from a
-sub-path.
+machine by chart_reference_image, the values by pointer and keyboard and the chart saved as
+a PNG download, every bad input's error box and the program going on after it, a language
+whose decimal separator is a comma, Exit, and the site served from a sub-path.
 
 Environment: BINOMIAL_SITE, the built site's folder (scripts/build-web.sh);
 BINOMIAL_CHART_REFERENCE, the program chart_reference_image of a Linux build;
@@ -12,6 +12,7 @@ BINOMIAL_SCREENSHOT, where to save a picture of the page after GO (optional).
 Prints "N passed, N failed, N skipped" last and exits 1 when a test failed."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -214,6 +215,57 @@ class BadInputTest(SiteTestCase):
         page.press_go_by_keyboard()
         self.assertIsNone(page.dialog())
         self.assert_chart_equals_reference(page, "5", "0.5")
+
+
+class ChartExtrasTest(SiteTestCase):
+    TIP_K2 = "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"
+
+    def tool_tip(self, page: Page) -> str:
+        return page.script("const t = document.getElementById('tooltip'); return t && !t.hidden ? t.textContent : '';")
+
+    def test_values_by_pointer_and_keyboard_and_the_chart_saved_as_png(self):
+        page = self.open_page()
+        page.press(Keys.SPACE)
+        page.wait_for_program()
+        image = page.image()
+        _, _, width, height = page.rect(image)
+        # The middle of the third of six slots of the axis (5 % to 95 % of the width): k = 2.
+        x = round(width * (0.05 + 0.9 * 2.5 / 6))
+        ActionChains(page.driver).move_to_element_with_offset(image, x - width // 2, 0).perform()
+        page.wait_for_program()
+        self.assertEqual(self.tool_tip(page), self.TIP_K2)
+        # A click leaves the focus on GO.
+        ActionChains(page.driver).click().perform()
+        page.wait_for_program()
+        self.assertEqual(page.focused_name(), "GO")
+
+        # With a chart, Tab from p reaches it; the first arrow selects the tallest bar (the
+        # first of the two, k = 2), and the name says its values.
+        page.type_into("p", "0.5")
+        page.press(Keys.TAB)
+        self.assertEqual(page.script("return document.activeElement === arguments[0]", image), True)
+        page.press(Keys.ARROW_RIGHT)
+        page.wait_for_program()
+        self.assertEqual(self.tool_tip(page), self.TIP_K2)
+        self.assertEqual(image.accessible_name, "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125")
+
+        # Shift+F10 opens the context menu; its last entry saves the chart as a download.
+        downloads = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, downloads)
+        page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+        page.wait_for_program()
+        entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => [b.textContent, !b.disabled])")
+        self.assertEqual(entries, [["Copy", True], ["Copy values", True], ["Save as PNG…", True]])
+        page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        page.wait_for_program()
+        saved = downloads / "binomial-N5-p0.5.png"
+        page.wait_until(lambda: saved.is_file() and saved.stat().st_size > 0, "the download")
+        png = saved.read_bytes()
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        canvas_size = page.script("const c = arguments[0]; return [c.width, c.height];", image)
+        self.assertEqual([int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")], canvas_size)
+        self.assertEqual(page.console_errors(), [])
 
 
 class LanguageTest(SiteTestCase):

@@ -454,6 +454,9 @@ var BinomialPage = (function () {
         }
       });
       canvas.addEventListener('blur', () => post(id, kind.focusLeft));
+      // A click on the chart leaves the focus where it was: Enter still presses the
+      // button that has it.
+      canvas.addEventListener('mousedown', (e) => e.preventDefault());
       return id;
     },
 
