@@ -17,6 +17,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "rtl/bit_cast.h"
+
 namespace rtl {
 
 class SoftExtended {
@@ -230,7 +232,7 @@ namespace rtl {
 // ---- Inline definitions ----
 
 constexpr SoftExtended::SoftExtended(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? kSignBit : 0);
   const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -258,13 +260,13 @@ constexpr SoftExtended::operator double() const {
   constexpr std::uint64_t kDoubleInfinity = std::uint64_t{0x7FF} << 52;
   constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << 51;
   // The double's "real indefinite".
-  if (IsInvalidEncoding()) return std::bit_cast<double>((std::uint64_t{1} << 63) | kDoubleInfinity | kDoubleQuietBit);
+  if (IsInvalidEncoding()) return BitCast<double>((std::uint64_t{1} << 63) | kDoubleInfinity | kDoubleQuietBit);
   if (BiasedExponent() == kExponentMask) {
-    if (significand_ == kIntegerBit) return std::bit_cast<double>(sign | kDoubleInfinity);
+    if (significand_ == kIntegerBit) return BitCast<double>(sign | kDoubleInfinity);
     // The top of the payload, made quiet.
-    return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit | ((significand_ & ~kIntegerBit) >> 11));
+    return BitCast<double>(sign | kDoubleInfinity | kDoubleQuietBit | ((significand_ & ~kIntegerBit) >> 11));
   }
-  if (significand_ == 0) return std::bit_cast<double>(sign);
+  if (significand_ == 0) return BitCast<double>(sign);
   // Normalise (a subnormal extended is far below every double, but rounds the same way).
   std::uint64_t significand = significand_;
   int exponent = BiasedExponent() == 0 ? 1 : BiasedExponent();
@@ -273,7 +275,7 @@ constexpr SoftExtended::operator double() const {
   exponent -= leading;
   // value = significand × 2^(exponent - bias - 63); the double's biased exponent:
   const int double_exponent = exponent - kExponentBias + 1023;
-  if (double_exponent > 2046) return std::bit_cast<double>(sign | kDoubleInfinity);
+  if (double_exponent > 2046) return BitCast<double>(sign | kDoubleInfinity);
   // Keep 53 bits of a normal double, fewer of a subnormal one (the rest rounds once).
   const int dropped = double_exponent >= 1 ? 11 : 11 + 1 - double_exponent;
   std::uint64_t kept = 0;
@@ -292,7 +294,7 @@ constexpr SoftExtended::operator double() const {
   // kept carries the leading one at bit 52 (or has rounded up into it, or, from 2^53 at
   // a carry, into the next exponent): adding it to the exponent field below counts it.
   const std::uint64_t exponent_field = double_exponent >= 1 ? static_cast<std::uint64_t>(double_exponent - 1) << 52 : 0;
-  return std::bit_cast<double>(sign | (exponent_field + kept));
+  return BitCast<double>(sign | (exponent_field + kept));
 }
 
 }  // namespace rtl
