@@ -4,7 +4,7 @@
 # window's tests over it (BINOMIAL_BACKEND memory, no program), into build-web/; then runs
 # their tests with CTest under Node.js. Installs what is missing first
 # (scripts/install-deps.sh --web). A build that fails fails the script before any test runs.
-# Further arguments go to CTest (e.g. -R rtl_).
+# Further arguments go to CTest (e.g. -R ChartSave: the tests whose names match).
 # Usage: test-web.sh [ctest options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
