@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the site (scripts/build-web.sh, which installs what is missing) and runs the
 # program's tests in headless Chromium against it (app/tests/web_program_test.py): each
-# test serves the site on 127.0.0.1 itself. The chart on the page is compared with the
+# test serves the site on 127.0.0.1 itself. Before them, the GO tests of every backend run
+# over the web backend's test driver in a page of the same browser. The chart on the page is compared with the
 # one chart_reference_image draws on this machine: BINOMIAL_CHART_REFERENCE names it, or
 # it is built here from a build for this machine with nothing else in it. A picture of
 # the page after GO goes to BINOMIAL_SCREENSHOT where that is set.
@@ -19,9 +20,18 @@ if [[ -z "${BINOMIAL_CHART_REFERENCE:-}" ]]; then
 fi
 [[ -n $BINOMIAL_CHART_REFERENCE ]] || { echo "test-site: chart_reference_image was not built" >&2; exit 1; }
 
+status=0
+# The backend-neutral GO tests over the web backend's test driver, in a page of the same
+# browser: a build of the web backend with its tests, of which only those are built.
+tests_dir=$root/build-site-tests
+cmake -S "$root" -B "$tests_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/emscripten.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBINOMIAL_BACKEND=web \
+  -DBINOMIAL_TESTS=ON -DBINOMIAL_BENCH=OFF ${CI:+-DBINOMIAL_WERROR=ON} >/dev/null
+cmake --build "$tests_dir" --target app_go_handler_web_tests --parallel "${BUILD_JOBS:-2}"
+run_ctest "The web backend's GO tests in headless Chromium" "$tests_dir" -R '^web[.]' || status=1
+
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-status=0
 # Debian's Python: Selenium comes from python3-selenium.
 BINOMIAL_SITE=$site BINOMIAL_CHART_REFERENCE=$BINOMIAL_CHART_REFERENCE \
   /usr/bin/python3 "$root/app/tests/web_program_test.py" 2>&1 | tee "$output" || status=$?

@@ -203,6 +203,17 @@ var BinomialPage = (function () {
 
     devicePixelRatio: ratio,
 
+    // For the backend's test driver (testing/web_test_driver.cpp): error boxes answered
+    // with OK at once and recorded, a button clicked as by the user, the events queued.
+    answerErrorBoxes: false,
+    shownErrorBoxes: [],
+    clickForTest(id) {
+      elements[id].click();
+    },
+    hasQueuedEvents() {
+      return queue.length > 0;
+    },
+
     decimalSeparator() {
       const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
       return part ? part.value : '';
@@ -592,6 +603,11 @@ var BinomialPage = (function () {
       dialog.setAttribute('aria-labelledby', caption.id);
       dialog.setAttribute('aria-describedby', message.id);
       keepFocusInside(dialog);
+      if (page.answerErrorBoxes) {
+        // The backend's test driver: OK as soon as the box is up, and a record of it.
+        page.shownErrorBoxes.push([title, text]);
+        setTimeout(() => dialog.close(), 0);
+      }
       const returnFocus = document.activeElement;
       ok.addEventListener('click', () => dialog.close());
       dialog.addEventListener('close', () => {
