@@ -60,7 +60,8 @@ std::optional<SlotRange> SlotsUnder(int x, int Wi, std::int32_t N) {
 
 ChartPoint SlotFoot(std::int32_t k, int Wi, int Hi, std::int32_t N) {
   const Slots slots(Wi, N);
-  return {static_cast<int>(rtl::TruncateToInt64(rtl::Floor(slots.Centre(k)))), rtl::Round(static_cast<extended>(Hi) * kNineTenths)};
+  return {static_cast<int>(rtl::TruncateToInt64(rtl::Floor(slots.Centre(k)))),
+          rtl::Round(static_cast<extended>(Hi) * kNineTenths)};
 }
 
 }  // namespace chart
