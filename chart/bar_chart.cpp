@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binomial/binomial.h"
+#include "chart/layout_fractions.h"
 #include "rtl/errors.h"
 #include "rtl/extended.h"
 #include "rtl/float_checks.h"
@@ -30,10 +31,10 @@ void DrawBarChart(canvas::Surface& surface, int Wi, int Hi, std::int32_t N, cons
   // Entries 0..N are read below: a table of another size would be read out of its bounds.
   if (table.size() != static_cast<std::uint64_t>(std::int64_t{N} + 1)) rtl::RaiseRangeError();
 
-  const std::int32_t x0 = Scaled(Wi, 0.05L);
-  const std::int32_t y0 = Scaled(Hi, 0.9L);
-  const std::int32_t L = Scaled(Wi, 0.9L);
-  const std::int32_t Hmax = Scaled(Hi, 0.8L);
+  const std::int32_t x0 = Scaled(Wi, kFiveHundredths);
+  const std::int32_t y0 = Scaled(Hi, kNineTenths);
+  const std::int32_t L = Scaled(Wi, kNineTenths);
+  const std::int32_t Hmax = Scaled(Hi, kEightTenths);
 
   surface.SetPenWidth(3);
   surface.SetPenColor(canvas::clBlack);
@@ -41,9 +42,9 @@ void DrawBarChart(canvas::Surface& surface, int Wi, int Hi, std::int32_t N, cons
   surface.LineTo(x0 + L, y0);
 
   // The labels keep the brush ClearChart left, so they sit on white cells.
-  surface.SetFontHeight(Scaled(Hi, 0.05L));
+  surface.SetFontHeight(Scaled(Hi, kFiveHundredths));
   surface.SetFontName(kLabelFontFace);
-  const std::int32_t label_top = y0 + Scaled(Hi, 0.02L);
+  const std::int32_t label_top = y0 + Scaled(Hi, kTwoHundredths);
   surface.TextOut(x0, label_top, "0");
   const std::string n_text = rtl::IntToStr(N);
   surface.TextOut(x0 + L - surface.TextWidth(n_text), label_top, n_text);

@@ -1,8 +1,8 @@
 #include "chart/slot_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "chart/layout_fractions.h"
 #include "rtl/extended.h"
 #include "rtl/round.h"
 
@@ -16,8 +16,8 @@ using rtl::extended;
 class Slots {
  public:
   Slots(int Wi, std::int32_t N)
-      : x0_(rtl::Round(static_cast<extended>(Wi) * 0.05L)),
-        length_(rtl::Round(static_cast<extended>(Wi) * 0.9L)),
+      : x0_(rtl::Round(static_cast<extended>(Wi) * kFiveHundredths)),
+        length_(rtl::Round(static_cast<extended>(Wi) * kNineTenths)),
         last_(N),
         width_(static_cast<extended>(length_) / static_cast<extended>(std::int64_t{N} + 1)) {}
 
@@ -30,8 +30,8 @@ class Slots {
   // A first guess at the slot holding position, then exact steps onto the slot whose
   // left edge is the last one at or before it.
   std::int32_t SlotAt(extended position) const {
-    const extended guess = std::floor((position - static_cast<extended>(x0_)) / width_);
-    std::int64_t k = static_cast<std::int64_t>(std::clamp<extended>(guess, 0, static_cast<extended>(last_)));
+    const extended guess = rtl::Floor((position - static_cast<extended>(x0_)) / width_);
+    std::int64_t k = rtl::TruncateToInt64(std::clamp<extended>(guess, 0, static_cast<extended>(last_)));
     while (k > 0 && LeftEdge(k) > position) --k;
     while (k < last_ && LeftEdge(k + 1) <= position) ++k;
     return static_cast<std::int32_t>(k);
@@ -60,7 +60,8 @@ std::optional<SlotRange> SlotsUnder(int x, int Wi, std::int32_t N) {
 
 ChartPoint SlotFoot(std::int32_t k, int Wi, int Hi, std::int32_t N) {
   const Slots slots(Wi, N);
-  return {static_cast<int>(std::floor(slots.Centre(k))), rtl::Round(static_cast<extended>(Hi) * 0.9L)};
+  return {static_cast<int>(rtl::TruncateToInt64(rtl::Floor(slots.Centre(k)))),
+          rtl::Round(static_cast<extended>(Hi) * kNineTenths)};
 }
 
 }  // namespace chart

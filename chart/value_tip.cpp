@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
 #include <cstddef>
 
 #include "rtl/float_to_text.h"
@@ -22,7 +21,7 @@ std::string CumulativeLines(std::span<const rtl::extended> probabilities, int la
 }  // namespace
 
 std::string ProbabilityText(rtl::extended value, const std::string& decimal_separator) {
-  const bool fits_binary64 = value == 0 || !(std::fabs(value) < static_cast<rtl::extended>(DBL_MIN));
+  const bool fits_binary64 = value == 0 || !(rtl::Abs(value) < DBL_MIN);
   std::string text = fits_binary64 ? rtl::DoubleToShortestText(static_cast<double>(value))
                                    : rtl::FloatToShortestText(value);
   if (const std::size_t point = text.find('.'); point != std::string::npos) {

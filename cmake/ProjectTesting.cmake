@@ -7,15 +7,19 @@
 # gmock_main, unless NO_MAIN says that its sources or libraries bring their own main(). Without
 # BINOMIAL_TESTS it does nothing, and GoogleTest is not looked for.
 if(BINOMIAL_TESTS)
-  if(CMAKE_CROSSCOMPILING AND WIN32)
-    # Cross-built for Windows: GoogleTest from Debian's source package, built with the
-    # same cross compiler, since the host's libraries are of no use to the target.
+  if(CMAKE_CROSSCOMPILING AND (WIN32 OR EMSCRIPTEN))
+    # Cross-built for Windows or WebAssembly: GoogleTest from Debian's source package, built
+    # with the same cross compiler, since the host's libraries are of no use to the target.
     set(BINOMIAL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
     if(NOT EXISTS ${BINOMIAL_GOOGLETEST_SOURCE}/CMakeLists.txt)
       message(FATAL_ERROR "No GoogleTest sources at ${BINOMIAL_GOOGLETEST_SOURCE} (Debian package googletest)")
     endif()
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    if(EMSCRIPTEN)
+      # The tests run in one thread; threads in WebAssembly would need shared memory.
+      set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
     add_subdirectory(${BINOMIAL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     # The same target names as find_package(GTest) gives on the host.
     foreach(gtest_library IN ITEMS gtest gtest_main gmock gmock_main)
@@ -48,11 +52,13 @@ function(add_project_test name)
   if(ARG_LOCK)
     list(APPEND test_properties RESOURCE_LOCK ${ARG_LOCK})
   endif()
-  if(CMAKE_CROSSCOMPILING AND WIN32)
-    # One self-contained console exe: Wine finds no mingw runtime DLLs beside it.
-    target_link_options(${name} PRIVATE -static)
-    # The exe can only be listed under the emulator (Wine), and the build has no Wine
-    # prefix: the tests are discovered when CTest runs them.
+  if(CMAKE_CROSSCOMPILING AND (WIN32 OR EMSCRIPTEN))
+    if(WIN32)
+      # One self-contained console exe: Wine finds no mingw runtime DLLs beside it.
+      target_link_options(${name} PRIVATE -static)
+    endif()
+    # The exe can only be listed under the emulator (Wine, or Node.js), and the build has no
+    # Wine prefix: the tests are discovered when CTest runs them.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${ARG_PREFIX}"
                          PROPERTIES ${test_properties})
   else()

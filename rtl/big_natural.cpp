@@ -133,8 +133,11 @@ BigNatural operator*(const BigNatural& a, const BigNatural& b) {
 
 std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b) {
   if (a.words_.size() != b.words_.size()) return a.words_.size() <=> b.words_.size();
-  return std::lexicographical_compare_three_way(a.words_.rbegin(), a.words_.rend(), b.words_.rbegin(),
-                                                b.words_.rend());
+  // The first word from the top that differs decides (written out: the standard library of
+  // the WebAssembly build has no lexicographical_compare_three_way).
+  const auto [a_word, b_word] = std::mismatch(a.words_.rbegin(), a.words_.rend(), b.words_.rbegin());
+  if (a_word == a.words_.rend()) return std::strong_ordering::equal;
+  return *a_word <=> *b_word;
 }
 
 void BigNatural::DropLeadingZeroWords() {

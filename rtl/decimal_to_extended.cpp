@@ -1,13 +1,13 @@
 #include "rtl/decimal_to_extended.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
 
 #include "rtl/big_natural.h"
+#include "rtl/extended_parts.h"
 
 namespace rtl {
 namespace {
@@ -29,7 +29,10 @@ constexpr std::int64_t kLastVanishingPosition = -4951;
 constexpr std::int64_t kSaturation = std::int64_t{1} << 61;
 
 std::int64_t SaturatedLength(std::size_t length) {
-  return length >= static_cast<std::uint64_t>(kSaturation) ? kSaturation : static_cast<std::int64_t>(length);
+  // Compared as 64 bits: where size_t has 32 (WebAssembly), no length reaches the bound.
+  return static_cast<std::uint64_t>(length) >= static_cast<std::uint64_t>(kSaturation)
+             ? kSaturation
+             : static_cast<std::int64_t>(length);
 }
 
 std::int64_t SaturatedExponent(std::string_view digits, bool negative) {
@@ -82,7 +85,7 @@ std::optional<extended> RoundQuotient(BigNatural numerator, BigNatural denominat
   top += scale;
   if (top > kLargestExponent) return std::nullopt;
   // Below 2^(smallest - 1), half the smallest subnormal, everything rounds to zero.
-  if (top < kSmallestExponent - 1) return Signed(0.0L, negative);
+  if (top < kSmallestExponent - 1) return Signed(0, negative);
 
   // quotient = 1.fraction (64 bits) + remainder / (denominator × 2^64). Shifting both by
   // the same amount keeps the quotient and gives long division a full top divisor word.
@@ -119,8 +122,8 @@ std::optional<extended> RoundQuotient(BigNatural numerator, BigNatural denominat
   }
   if (lowest_bit + kSignificandBits - 1 > kLargestExponent) return std::nullopt;
   // The significand fits the format's 64 bits and the scaled value is representable, so
-  // neither the conversion nor ldexp rounds.
-  return Signed(std::ldexp(static_cast<extended>(significand), static_cast<int>(lowest_bit)), negative);
+  // neither the conversion nor the scaling rounds.
+  return Signed(ScaleByPowerOfTwo(static_cast<extended>(significand), static_cast<int>(lowest_bit)), negative);
 }
 
 }  // namespace
@@ -129,14 +132,14 @@ std::optional<extended> DecimalToExtended(const DecimalNumber& number) {
   const DigitString digits(number.whole, number.fraction);
   std::size_t first = 0;
   while (first < digits.size() && digits[first] == '0') ++first;
-  if (first == digits.size()) return Signed(0.0L, number.negative);
+  if (first == digits.size()) return Signed(0, number.negative);
   std::size_t end = digits.size();
   while (digits[end - 1] == '0') --end;
 
   const std::int64_t position = SaturatedLength(number.whole.size()) - SaturatedLength(first) +
                                 SaturatedExponent(number.exponent, number.exponent_negative);
   if (position >= kFirstOverflowingPosition) return std::nullopt;
-  if (position <= kLastVanishingPosition) return Signed(0.0L, number.negative);
+  if (position <= kLastVanishingPosition) return Signed(0, number.negative);
 
   // Every extended value and every midpoint between two neighbours from 2^lowest_top
   // up is a multiple of 2^(lowest_top - 64), never finer than 2^(smallest - 1); for a

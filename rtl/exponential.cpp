@@ -29,7 +29,7 @@ TwoSum Sum(extended a, extended b) {
 }
 
 // 3 * 2^41: m + this rounds m (within [0.7, 1.5)) to a multiple of 2^-21.
-constexpr extended kSplitShift = 0xC000000000000000p-22L;
+constexpr extended kSplitShift = ExactExtended(0xC000000000000000, -22);
 
 }  // namespace
 
@@ -68,7 +68,7 @@ extended Ln(extended x) {
       kLnSeries[0] +
       h * (kLnSeries[1] +
            h * (kLnSeries[2] + h * (kLnSeries[3] + h * (kLnSeries[4] + h * (kLnSeries[5] + h * kLnSeries[6])))));
-  const extended rest = u.error + h * h * (h * series - 0.5L);
+  const extended rest = u.error + h * h * (h * series - 0.5);
   const auto e_value = static_cast<extended>(e);
   const extended high = e_value * kLn2Hi + entry.log_hi;  // exact: multiples of 2^-48 below 2^15
   // |high| > |h| unless high is 0: the error of their sum is exact.

@@ -22,7 +22,7 @@ inline constexpr extended kInfinity = std::numeric_limits<extended>::infinity();
 // 3 * 2^62: adding it to a value below 2^62 in magnitude leaves that value rounded to an
 // integer (ties to even) in the sum's last place, and subtracting it again gives that
 // integer exactly.
-inline constexpr extended kRoundingShift = 0xC000000000000000p0L;
+inline constexpr extended kRoundingShift = ExactExtended(0xC000000000000000, 0);
 
 // Beyond these e^x rounds to +inf and to 0 (the thresholds lie within [11356.5, 11357]
 // and [-11400, -11399.5]): arguments that take no computation and keep k within an int.

@@ -1,9 +1,10 @@
 #pragma once
-// The steps that work on the parts of an extended rather than on its value: taking it
-// apart into significand and exponent, and scaling by a power of two. They read and
-// write the bytes of the x87 format: bytes 0-7 hold the 64-bit significand with its
-// explicit integer bit, bytes 8-9 the sign and the 15-bit biased exponent, all little-endian.
-// A number type with the same format in software provides the same two functions.
+// The steps that work on the parts of an extended rather than on its value: its fields,
+// taking it apart into significand and exponent, and scaling by a power of two. Of the
+// x87 format: a 64-bit significand with its explicit integer bit, and a word of the sign
+// and the 15-bit biased exponent. The unit's long double holds them in its bytes 0-7 and
+// 8-9, little-endian; SoftExtended holds them as its members and has its own
+// ScaleByPowerOfTwo and BinaryExponent (rtl/soft_extended.h).
 
 #include <bit>
 #include <cstdint>
@@ -21,17 +22,50 @@ constexpr int kHighestExponent = 16383;
 
 }  // namespace extended_parts
 
+struct ExtendedFields {
+  std::uint64_t significand;
+  std::uint16_t sign_and_exponent;
+  bool operator==(const ExtendedFields&) const = default;
+};
+
+// An extended's fields, and the extended of given fields.
+#if defined(BINOMIAL_SOFT_EXTENDED)
+inline ExtendedFields FieldsOf(extended value) { return {value.Significand(), value.SignAndExponent()}; }
+inline extended FromFields(ExtendedFields fields) {
+  return SoftExtended::FromBits(fields.significand, fields.sign_and_exponent);
+}
+#else
+inline ExtendedFields FieldsOf(extended value) {
+  ExtendedFields fields{};
+  std::memcpy(&fields.significand, &value, 8);
+  std::memcpy(&fields.sign_and_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
+  return fields;
+}
+inline extended FromFields(ExtendedFields fields) {
+  extended value = 0;
+  std::memcpy(&value, &fields.significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &fields.sign_and_exponent, 2);
+  return value;
+}
+#endif
+
+// Bit for bit the same value: the significand, the exponent and the sign (the padding
+// of a long double's 16-byte slot aside). Tells -0 from 0 and two NaNs apart, which ==
+// does not.
+inline bool SameBits(extended a, extended b) { return FieldsOf(a) == FieldsOf(b); }
+
 // The significand and binary exponent of a finite extended, its sign left aside:
 // |value| = significand × 2^exponent.
 inline void Decompose(extended value, std::uint64_t& significand, int& exponent) {
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&significand, &value, 8);
-  std::memcpy(&sign_and_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-  const int biased = sign_and_exponent & 0x7FFF;
+  const ExtendedFields fields = FieldsOf(value);
+  significand = fields.significand;
+  const int biased = fields.sign_and_exponent & 0x7FFF;
   // A subnormal (biased exponent 0) has the scale of biased exponent 1.
   constexpr int kFractionBits = 63;
   exponent = (biased == 0 ? 1 : biased) - extended_parts::kExponentBias - kFractionBits;
 }
+
+#if !defined(BINOMIAL_SOFT_EXTENDED)
 
 // floor(log2 |x|) of a finite nonzero x, subnormals included.
 inline int BinaryExponent(extended x) {
@@ -58,5 +92,7 @@ inline extended ScaleByPowerOfTwo(extended x, int n) {
   std::memcpy(reinterpret_cast<unsigned char*>(&power) + 8, &biased, 2);
   return x * power;
 }
+
+#endif
 
 }  // namespace rtl

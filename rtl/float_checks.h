@@ -4,9 +4,6 @@
 // unit would have raised: a NaN from finite operands is an invalid operation, an
 // infinity from finite operands is an overflow. Underflow and inexact stay silent.
 
-#include <cmath>
-#include <limits>
-
 #include "rtl/errors.h"
 #include "rtl/extended.h"
 
@@ -14,10 +11,8 @@ namespace rtl {
 
 // Pass a result computed from finite operands; returns it unchanged or raises.
 inline extended Checked(extended result) {
-  // One comparison on the common path, against an infinity that loads as a 4-byte float:
-  // false for both infinities and for a NaN.
-  if (!(std::fabs(result) < std::numeric_limits<float>::infinity())) [[unlikely]] {
-    if (std::isnan(result)) RaiseInvalidOp();
+  if (!IsFinite(result)) [[unlikely]] {
+    if (IsNan(result)) RaiseInvalidOp();
     RaiseOverflow();
   }
   return result;
@@ -26,7 +21,7 @@ inline extended Checked(extended result) {
 // a / b with the unit's division rules: 0/0 is invalid, x/0 a division by zero.
 inline extended CheckedDivide(extended a, extended b) {
   if (b == 0) {
-    if (a == 0 || std::isnan(a)) RaiseInvalidOp();
+    if (a == 0 || IsNan(a)) RaiseInvalidOp();
     RaiseZeroDivide();
   }
   return Checked(a / b);

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -128,12 +128,6 @@ std::string Format(bool negative, const Decimal& decimal) {
   return text;
 }
 
-bool SameBits(extended a, extended b) {
-  // The 80 bits of the format; the rest of the storage is padding.
-  constexpr std::size_t kFormatBytes = 10;
-  return std::memcmp(&a, &b, kFormatBytes) == 0;
-}
-
 bool ReadsBack(const std::string& text, extended value) {
   try {
     return SameBits(StrToFloat(text, FormatSettings{"."}), value);
@@ -148,31 +142,11 @@ std::string SpecialText(bool negative, bool nan) {
   return negative ? "-INF" : "INF";
 }
 
-}  // namespace
-
-std::string DoubleToShortestText(double value) {
-  if (!std::isfinite(value)) return SpecialText(std::signbit(value), std::isnan(value));
-  const bool negative = std::signbit(value);
-  if (value == 0) return negative ? "-0" : "0";
-  // The shortest digits that read back, of two the nearer: "3.125e-01".
-  char buffer[32];
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-  const std::size_t e = text.find('e');
-  Decimal decimal;
-  for (const char c : text.substr(0, e))
-    if (c != '.') decimal.digits.push_back(c);
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), decimal.exponent);
-  return Format(negative, decimal);
-}
-
-std::string FloatToShortestTextByReadBack(extended value) {
-  if (!std::isfinite(value)) return SpecialText(value < 0, std::isnan(value));
-  const bool negative = std::signbit(value);
-  if (value == 0) return negative ? "-0" : "0";
-
-  const DigitExpansion expansion = Expand(std::fabs(value));
+// The decimal of the fewest digits around a positive magnitude that reads_back takes for
+// the value, of two such the nearer, written with the sign.
+template <typename ReadsBack>
+std::string ShortestReadingBack(extended magnitude, bool negative, const ReadsBack& reads_back) {
+  const DigitExpansion expansion = Expand(magnitude);
   std::string nearer_text;
   for (std::size_t count = 1; count <= kMaxDigits; ++count) {
     // The two decimals of count digits on either side of the value; any decimal of
@@ -190,18 +164,53 @@ std::string FloatToShortestTextByReadBack(extended value) {
     const bool above_nearer = next > 5 || (next == 5 && (rest_beyond_half || !last_even));
 
     const std::string nearer = Format(negative, above_nearer ? above : below);
-    if (ReadsBack(nearer, value)) return nearer;
+    if (reads_back(nearer)) return nearer;
     const std::string farther = Format(negative, above_nearer ? below : above);
-    if (ReadsBack(farther, value)) return farther;
+    if (reads_back(farther)) return farther;
     nearer_text = nearer;
   }
   return nearer_text;
 }
 
+}  // namespace
+
+std::string DoubleToShortestText(double value) {
+  if (!std::isfinite(value)) return SpecialText(std::signbit(value), std::isnan(value));
+  const bool negative = std::signbit(value);
+  if (value == 0) return negative ? "-0" : "0";
+#if defined(__cpp_lib_to_chars)
+  // The shortest digits that read back, of two the nearer: "3.125e-01".
+  char buffer[32];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = text.find('e');
+  Decimal decimal;
+  for (const char c : text.substr(0, e))
+    if (c != '.') decimal.digits.push_back(c);
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), decimal.exponent);
+  return Format(negative, decimal);
+#else
+  // A standard library without to_chars for floating point (the WebAssembly build's): the
+  // same digits from the exact expansion (a double is exactly an extended), each candidate
+  // read back as a double.
+  return ShortestReadingBack(static_cast<extended>(std::fabs(value)), negative,
+                             [value](const std::string& text) { return std::strtod(text.c_str(), nullptr) == value; });
+#endif
+}
+
+std::string FloatToShortestTextByReadBack(extended value) {
+  if (!IsFinite(value)) return SpecialText(value < 0, IsNan(value));
+  const bool negative = SignBit(value);
+  if (value == 0) return negative ? "-0" : "0";
+  return ShortestReadingBack(Abs(value), negative,
+                             [value](const std::string& text) { return ReadsBack(text, value); });
+}
+
 std::string FloatToShortestText(extended value) {
-  if (std::isfinite(value) && value != 0) {
-    if (const std::optional<Decimal> decimal = FastShortestDecimal(std::fabs(value))) {
-      return Format(std::signbit(value), *decimal);
+  if (IsFinite(value) && value != 0) {
+    if (const std::optional<Decimal> decimal = FastShortestDecimal(Abs(value))) {
+      return Format(SignBit(value), *decimal);
     }
   }
   return FloatToShortestTextByReadBack(value);

@@ -2,6 +2,16 @@
 
 namespace rtl {
 
+#if defined(BINOMIAL_SOFT_EXTENDED)
+
+// The extended arithmetic runs in integer instructions, always as the unit under
+// kControlWord would: there is no unit state to set, and none to read but that one.
+void InitFloatingPointUnit() noexcept {}
+
+std::uint16_t FloatingPointControlWord() noexcept { return kControlWord; }
+
+#else
+
 void InitFloatingPointUnit() noexcept {
   std::uint16_t word = kControlWord;
   // Flags cleared first, by fnclex: under a foreign word that unmasks an exception whose
@@ -18,5 +28,7 @@ std::uint16_t FloatingPointControlWord() noexcept {
   asm volatile("fnstcw %0" : "=m"(word));
   return word;
 }
+
+#endif
 
 }  // namespace rtl

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes exponential_constants.inc: the constants of Exp and Ln (rtl/exponential.h and
 rtl/exponential.cpp), each the exact value rounded to nearest (ties to even), written as
-a hex literal whose value is exactly that number. Extended (64-bit significand) where
+a hex literal whose value is exactly that number, or for an extended as its significand
+and power of two (ExactExtended, which either number type takes). Extended (64-bit significand) where
 the result needs every bit; a double (53 bits) where the value fits one exactly or where
 its rounding error stays below 2^-70 of the result: the unit loads a double from memory
 faster than an extended, and widens it exactly.
@@ -67,7 +68,11 @@ def literal(parts, suffix="L"):
 
 
 def extended(value):
-    return literal(rounded(value))
+    """value as an extended constant, ExactExtended(significand, exponent) (rtl/extended.h):
+    the same for the unit's long double and for the type in software."""
+    mantissa, exponent = rounded(value)
+    sign = "-" if mantissa < 0 else ""
+    return f"{sign}ExactExtended(0x{abs(mantissa):X}, {exponent})"
 
 
 def double(value, bits=53):
@@ -81,7 +86,8 @@ step_hi = value_of(rounded(step, STEP_HI_BITS))
 ln2_hi = value_of(rounded(ln2, LN2_HI_BITS))
 
 print("// Written by rtl/make_exponential_constants.py: exact values rounded to nearest, as exact")
-print("// hex literals; doubles where that is exact or within 2^-70 of the result (see the script).")
+print("// significands and powers of two; doubles where that is exact or within 2^-70 of the result")
+print("// (see the script).")
 print(f"inline constexpr int kTableBits = {TABLE_BITS};")
 print(f"inline constexpr double kTableStepsPerLn2 = {double(TABLE_SIZE / ln2)};  // 128 / ln 2: only chooses k")
 print(f"inline constexpr double kStepHi = {double(step_hi)};  // ln 2 / 128 to {STEP_HI_BITS} bits")
@@ -95,7 +101,7 @@ print("inline constexpr HighAndLow kPowersOfTwo[] = {")
 for j in range(TABLE_SIZE):
     power = mpmath.power(2, mpmath.mpf(j) / TABLE_SIZE)
     hi = value_of(rounded(power))
-    print(f"    {{{literal(rounded(hi))}, {double(power - hi)}}},")
+    print(f"    {{{extended(hi)}, {double(power - hi)}}},")
 print("};")
 print("// e^r - 1 = r + r^2 (1/2 + r (1/6 + ...)): 1/n!, n = 2..6; |r| < 2^-8.5, so r^3 times")
 print("// 1/6's rounding to a double is below 2^-80.")

@@ -1,19 +1,15 @@
 #include "rtl/round.h"
 
-#include <cmath>
-
 #include "rtl/errors.h"
 
 namespace rtl {
 
 std::int32_t Round(extended value) {
-  // Round to nearest with ties to even: the unit's default rounding mode. rintl rather
-  // than nearbyintl, which saves and restores the unit's whole state only to keep the
-  // (masked, never read) inexact flag clear; lrintl rather than a cast, which switches
-  // the unit to truncation and back. Both cost more than the chart's arithmetic.
-  const extended rounded = std::rintl(value);
-  if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) RaiseInvalidOp();
-  return static_cast<std::int32_t>(std::lrintl(rounded));
+  // Round to nearest with ties to even, the unit's default rounding mode, into 64 bits:
+  // a NaN or a value beyond them gives the smallest int64, outside the 32-bit range too.
+  const std::int64_t rounded = RoundToInt64(value);
+  if (rounded < INT32_MIN || rounded > INT32_MAX) RaiseInvalidOp();
+  return static_cast<std::int32_t>(rounded);
 }
 
 }  // namespace rtl

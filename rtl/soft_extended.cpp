@@ -348,6 +348,25 @@ int BinaryExponent(SoftExtended x) {
   return Unpack(x).exponent - kBias;
 }
 
+SoftExtended Floor(SoftExtended x) {
+  switch (KindOf(x)) {
+    case Kind::kInvalid:
+      return SoftExtended::DefaultNaN();
+    case Kind::kNaN:
+      return Quiet(x);
+    case Kind::kZero:
+    case Kind::kInfinity:
+      return x;
+    case Kind::kFinite:
+      break;
+  }
+  // From 2^63 up every value is an integer; below it the integer part fits an int64.
+  if (Unpack(x).exponent - kBias >= 63) return x;
+  const SoftExtended whole(ToInt64(x, false));
+  // Toward zero is one too high for a negative value with a fraction (-0.5 gives 0, then -1).
+  return whole > x ? whole - 1 : whole;
+}
+
 std::int64_t TruncateToInt64(SoftExtended x) { return ToInt64(x, false); }
 std::int64_t RoundToInt64(SoftExtended x) { return ToInt64(x, true); }
 

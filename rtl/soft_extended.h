@@ -17,6 +17,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "rtl/bit_cast.h"
+
 namespace rtl {
 
 class SoftExtended {
@@ -57,6 +59,15 @@ class SoftExtended {
   static constexpr SoftExtended Largest() { return FromBits(~std::uint64_t{0}, kExponentMask - 1); }
   static constexpr SoftExtended SmallestNormal() { return FromBits(kIntegerBit, 1); }
   static constexpr SoftExtended SmallestSubnormal() { return FromBits(1, 0); }
+  // significand × 2^exponent for a value that is a normal number of the format, exactly;
+  // another is no constant expression.
+  static constexpr SoftExtended Exactly(std::uint64_t significand, int exponent) {
+    if (significand == 0) return SoftExtended();
+    const int shift = std::countl_zero(significand);
+    const int biased = kExponentBias + 63 + exponent - shift;
+    if (biased < 1 || biased >= kExponentMask) throw "not a normal extended";
+    return FromBits(significand << shift, static_cast<std::uint16_t>(biased));
+  }
 
   // Rounded to nearest, ties to even; beyond the largest double, infinity; below the
   // smallest normal, the double subnormal it rounds to (rounded once). NaNs keep their
@@ -163,15 +174,65 @@ SoftExtended Frexp(SoftExtended x, int& exponent);
 // floor(log2 |x|) of a finite non-zero x, as ilogb; the int's smallest value otherwise.
 int BinaryExponent(SoftExtended x);
 
+// The largest integer not above x, as floor: zeros (of either sign), infinities and
+// integers are returned as they are, NaNs made quiet.
+SoftExtended Floor(SoftExtended x);
+
 // To a 64-bit integer, toward zero or to nearest (ties to even). A NaN, an infinity or a
 // value outside the 64-bit range gives the unit's "integer indefinite", the smallest int64.
 std::int64_t TruncateToInt64(SoftExtended x);
 std::int64_t RoundToInt64(SoftExtended x);
 
+}  // namespace rtl
+
+// The format's limits, as those of the unit's long double.
+template <>
+class std::numeric_limits<rtl::SoftExtended> {
+ public:
+  using T = rtl::SoftExtended;
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr bool has_signaling_NaN = true;
+  static constexpr std::float_denorm_style has_denorm = std::denorm_present;
+  static constexpr bool has_denorm_loss = false;
+  static constexpr std::float_round_style round_style = std::round_to_nearest;
+  static constexpr bool is_iec559 = true;
+  static constexpr bool is_bounded = true;
+  static constexpr bool is_modulo = false;
+  static constexpr int digits = 64;
+  static constexpr int digits10 = 18;
+  static constexpr int max_digits10 = 21;
+  static constexpr int radix = 2;
+  static constexpr int min_exponent = -16381;
+  static constexpr int min_exponent10 = -4931;
+  static constexpr int max_exponent = 16384;
+  static constexpr int max_exponent10 = 4932;
+  static constexpr bool traps = false;
+  static constexpr bool tinyness_before = false;
+  static constexpr T min() noexcept { return T::SmallestNormal(); }
+  static constexpr T max() noexcept { return T::Largest(); }
+  static constexpr T lowest() noexcept { return -T::Largest(); }
+  static constexpr T epsilon() noexcept { return T::FromBits(T::kIntegerBit, T::kExponentBias - 63); }
+  static constexpr T round_error() noexcept { return T::FromBits(T::kIntegerBit, T::kExponentBias - 1); }
+  static constexpr T infinity() noexcept { return T::Infinity(); }
+  // The same NaNs as the unit's long double gives here: positive, quiet or signalling.
+  static constexpr T quiet_NaN() noexcept { return T::FromBits(T::kIntegerBit | T::kQuietBit, T::kExponentMask); }
+  static constexpr T signaling_NaN() noexcept {
+    return T::FromBits(T::kIntegerBit | (T::kQuietBit >> 1), T::kExponentMask);
+  }
+  static constexpr T denorm_min() noexcept { return T::SmallestSubnormal(); }
+};
+
+namespace rtl {
+
 // ---- Inline definitions ----
 
 constexpr SoftExtended::SoftExtended(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? kSignBit : 0);
   const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -199,13 +260,13 @@ constexpr SoftExtended::operator double() const {
   constexpr std::uint64_t kDoubleInfinity = std::uint64_t{0x7FF} << 52;
   constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << 51;
   // The double's "real indefinite".
-  if (IsInvalidEncoding()) return std::bit_cast<double>((std::uint64_t{1} << 63) | kDoubleInfinity | kDoubleQuietBit);
+  if (IsInvalidEncoding()) return BitCast<double>((std::uint64_t{1} << 63) | kDoubleInfinity | kDoubleQuietBit);
   if (BiasedExponent() == kExponentMask) {
-    if (significand_ == kIntegerBit) return std::bit_cast<double>(sign | kDoubleInfinity);
+    if (significand_ == kIntegerBit) return BitCast<double>(sign | kDoubleInfinity);
     // The top of the payload, made quiet.
-    return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit | ((significand_ & ~kIntegerBit) >> 11));
+    return BitCast<double>(sign | kDoubleInfinity | kDoubleQuietBit | ((significand_ & ~kIntegerBit) >> 11));
   }
-  if (significand_ == 0) return std::bit_cast<double>(sign);
+  if (significand_ == 0) return BitCast<double>(sign);
   // Normalise (a subnormal extended is far below every double, but rounds the same way).
   std::uint64_t significand = significand_;
   int exponent = BiasedExponent() == 0 ? 1 : BiasedExponent();
@@ -214,7 +275,7 @@ constexpr SoftExtended::operator double() const {
   exponent -= leading;
   // value = significand × 2^(exponent - bias - 63); the double's biased exponent:
   const int double_exponent = exponent - kExponentBias + 1023;
-  if (double_exponent > 2046) return std::bit_cast<double>(sign | kDoubleInfinity);
+  if (double_exponent > 2046) return BitCast<double>(sign | kDoubleInfinity);
   // Keep 53 bits of a normal double, fewer of a subnormal one (the rest rounds once).
   const int dropped = double_exponent >= 1 ? 11 : 11 + 1 - double_exponent;
   std::uint64_t kept = 0;
@@ -233,7 +294,7 @@ constexpr SoftExtended::operator double() const {
   // kept carries the leading one at bit 52 (or has rounded up into it, or, from 2^53 at
   // a carry, into the next exponent): adding it to the exponent field below counts it.
   const std::uint64_t exponent_field = double_exponent >= 1 ? static_cast<std::uint64_t>(double_exponent - 1) << 52 : 0;
-  return std::bit_cast<double>(sign | (exponent_field + kept));
+  return BitCast<double>(sign | (exponent_field + kept));
 }
 
 }  // namespace rtl

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing,
-# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows] [--mingw]
+# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows] [--web] [--mingw]
 #   --test     also what scripts/test.sh needs: a headless X server and its tools, clang
 #              and its sanitizer and libFuzzer runtimes, the tools that build and check
 #              the Debian package
@@ -8,20 +8,25 @@
 #              (with its 32-bit half where this machine can run i386 packages),
 #              GoogleTest's sources for the cross-built tests, dpkg-source to unpack
 #              Google Benchmark's for the cross-built benchmarks, and NSIS for the installer
+#   --web      also what the WebAssembly build needs: emscripten (with the clang, lld and
+#              binaryen it runs), Node.js to run the tests, GoogleTest's sources to build
+#              them with
 #   --mingw    only what a Windows build needs: the mingw-w64 cross compilers, CMake and
 #              Ninja (nothing of the Linux program)
 set -euo pipefail
 
 with_test=0
 with_windows=0
+with_web=0
 only_mingw=0
 for option in "$@"; do
   case "$option" in
     --test) with_test=1 ;;
     --windows) with_windows=1 ;;
+    --web) with_web=1 ;;
     --mingw) only_mingw=1 ;;
     *)
-      echo "usage: $(basename "$0") [--test] [--windows] [--mingw]" >&2
+      echo "usage: $(basename "$0") [--test] [--windows] [--web] [--mingw]" >&2
       exit 2
       ;;
   esac
@@ -106,4 +111,9 @@ if ((with_windows)); then
     fi
     install wine32:i386
   fi
+fi
+
+# --- The WebAssembly stage: emscripten, Node.js and GoogleTest's sources.
+if ((with_web)); then
+  install emscripten nodejs googletest
 fi

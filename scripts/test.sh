@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suite as built, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows builds and
-# their release under Wine, the probability tables of every home compared, and the fuzzers
-# briefly. Each stage says when it started and how many tests it ran, failed and skipped;
-# a failed stage does not stop the others, and the last line sums all stages up ("N passed,
-# N failed, N skipped"). Exits 1 if any test or stage failed.
+# their release under Wine, the WebAssembly build under Node.js, the probability tables of
+# every home compared, and the fuzzers briefly. Each stage says when it started and how many
+# tests it ran, failed and skipped; a failed stage does not stop the others, and the last
+# line sums all stages up ("N passed, N failed, N skipped"). Exits 1 if any test or stage failed.
 # BINOMIAL_32BIT=off treats the machine as one that runs no 32-bit programs, and
 # BINOMIAL_CHART_COMPARISON=off leaves out the comparison of the Windows chart with the Linux
 # one; both are meant for checking the test command itself.
@@ -14,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/test-results.sh"
 jobs=$(nproc)
 started=$SECONDS
-"$root/scripts/install-deps.sh" --test --windows
+"$root/scripts/install-deps.sh" --test --windows --web
 
 BINOMIAL_TEST_RESULTS=$(mktemp)
 export BINOMIAL_TEST_RESULTS
@@ -72,6 +72,7 @@ stage "build and test" linux_tests
 stage "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
 stage "Windows builds under Wine" windows_tests
 stage "Windows release under Wine" windows_release
+stage "WebAssembly under Node.js" "$root/scripts/test-web.sh"
 stage "the same tables on every home" "$root/scripts/table-digests.sh"
 stage "fuzz" "$root/scripts/fuzz.sh" 20
 

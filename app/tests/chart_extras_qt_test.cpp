@@ -38,6 +38,7 @@
 #include "platform/qt/testing/widget_access.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 
 namespace {
 
@@ -146,9 +147,9 @@ class ChartExtrasQtTest : public ::testing::Test {
   // The centre column of slot k: x0 + (k + 1/2) × L / (N + 1).
   int SlotCentre(int k, std::int32_t N) const {
     const int width = Form1->Image1->Width();
-    const rtl::extended x0 = rtl::Round(width * 0.05L);
-    const rtl::extended L = rtl::Round(width * 0.9L);
-    return static_cast<int>(x0 + (k + 0.5L) * L / (N + 1));
+    const rtl::extended x0 = rtl::Round(width * 0.05_x);
+    const rtl::extended L = rtl::Round(width * 0.9_x);
+    return static_cast<int>(rtl::TruncateToInt64(x0 + (k + 0.5_x) * L / (N + 1)));
   }
 
   // The tooltip the widget shows for the pointer resting at (x, y), "" for none.
@@ -314,7 +315,7 @@ TEST_F(ChartExtrasQtTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(Picture(), bitmap_before);
   EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
   // Left of the axis there is nothing to tell.
-  EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05L) - 1, 100), "");
+  EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05_x) - 1, 100), "");
   QToolTip::hideText();
   QTest::qWait(20);
   EXPECT_EQ(Picture(), bitmap_before);
@@ -347,7 +348,7 @@ TEST_F(ChartExtrasQtTest, CopyValuesPutsTheTableOnTheClipboardAsText) {
   EXPECT_EQ(lines[0], "k\tP(X = k)");
   EXPECT_EQ(lines[7], "");
   EXPECT_FALSE(text.contains('\r'));
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5_x);
   for (int k = 0; k <= 5; ++k) {
     SCOPED_TRACE(k);
     const QStringList fields = lines[k + 1].split('\t');

@@ -31,6 +31,7 @@
 #include "platform/testing/test_driver.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 #include "test_support/same_bits.h"
 
@@ -87,9 +88,9 @@ class ChartExtrasTest : public ProgramTest {
   // The centre column of slot k, from the chart's geometry: x0 + (k + 1/2) × L / (N + 1).
   int SlotCentre(int k, std::int32_t N) const {
     const int width = Form1->Image1->Width();
-    const extended x0 = rtl::Round(width * 0.05L);
-    const extended L = rtl::Round(width * 0.9L);
-    return static_cast<int>(x0 + (k + 0.5L) * L / (N + 1));
+    const extended x0 = rtl::Round(width * 0.05_x);
+    const extended L = rtl::Round(width * 0.9_x);
+    return static_cast<int>(rtl::TruncateToInt64(x0 + (k + 0.5_x) * L / (N + 1)));
   }
 
   std::vector<std::string> Messages() const {
@@ -134,7 +135,7 @@ TEST_F(ChartExtrasTest, ToolTipTellsKItsProbabilityAndBothTailsAsBinary64ReadsTh
   // Nothing before the first chart.
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
   Go("5", "0.5");
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5_x);
   for (int k = 0; k <= 5; ++k) {
     SCOPED_TRACE(k);
     const std::string tip = ToolTip(SlotCentre(k, 5), 100);
@@ -167,15 +168,15 @@ TEST_F(ChartExtrasTest, ToolTipTellsKItsProbabilityAndBothTailsAsBinary64ReadsTh
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125");
   // Outside the axis's span, and below the picture, nothing.
   const int width = Form1->Image1->Width();
-  EXPECT_EQ(ToolTip(rtl::Round(width * 0.05L) - 1, 100), "");
-  EXPECT_EQ(ToolTip(rtl::Round(width * 0.05L) + rtl::Round(width * 0.9L), 100), "");
+  EXPECT_EQ(ToolTip(rtl::Round(width * 0.05_x) - 1, 100), "");
+  EXPECT_EQ(ToolTip(rtl::Round(width * 0.05_x) + rtl::Round(width * 0.9_x), 100), "");
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), Picture().Height()), "");
   EXPECT_EQ(ToolTip(-1, 100), "");
 }
 
 TEST_F(ChartExtrasTest, ToolTipForSlotsNarrowerThanAPixelNamesTheRangeAndTheLargest) {
   Go("16378", "0.5");
-  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5_x);
   // The middle column of the axis holds several of the middle slots.
   const std::string tip = ToolTip(Form1->Image1->Width() / 2, 100);
   int first = 0;
@@ -267,7 +268,7 @@ TEST_F(ChartExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsTextInTheUsersNumb
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], (std::vector<std::string>{"k", "P(X = k)"}));
   // The chart's own values, bit for bit: a few units in the last place off 1/32, 5/32, ...
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5_x);
   const extended thirty_seconds[] = {1, 5, 10, 10, 5, 1};
   for (std::size_t k = 0; k <= 5; ++k) {
     SCOPED_TRACE(k);
@@ -289,7 +290,7 @@ TEST_F(ChartExtrasTest, CopyValuesOfTheLargestChartHasALineForEveryK) {
   ASSERT_TRUE(Desktop().clipboard_text.has_value());
   const auto lines = TabbedLines(*Desktop().clipboard_text);
   ASSERT_EQ(lines.size(), 16380u);
-  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5_x);
   for (const std::size_t k : {std::size_t{0}, std::size_t{8189}, std::size_t{16378}}) {
     SCOPED_TRACE(k);
     EXPECT_EQ(lines[k + 1][0], std::to_string(k));
@@ -303,7 +304,7 @@ TEST_F(ChartExtrasTest, KeysSelectAKShowItsValuesAtItsBarAndNameTheChartAfterThe
   Go("5", "0.5");
   ASSERT_TRUE(ChartIsATabStop());
   const std::vector<platform::TColor> before = PixelsOf(Picture());
-  const int axis_row = rtl::Round(Form1->Image1->Height() * 0.9L);
+  const int axis_row = rtl::Round(Form1->Image1->Height() * 0.9_x);
   struct Step {
     std::initializer_list<NavigationKey> keys;
     const char* name;
@@ -343,7 +344,7 @@ TEST_F(ChartExtrasTest, TheFirstArrowLandsOnTheTallestBar) {
 
 TEST_F(ChartExtrasTest, WhereSlotsShareAColumnTheKeyboardTellsTheSelectedKAlone) {
   Go("16378", "0.5");
-  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(16378, 0.5_x);
   // The middle, then a page of 1,638 slots up.
   PressKeys({NavigationKey::kRight, NavigationKey::kPageUp});
   const PlacedToolTip tip = PlacedTip();

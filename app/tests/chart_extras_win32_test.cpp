@@ -29,6 +29,7 @@
 #include "platform/win32/window_peer.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 // These need windows.h before them.
 #include <commctrl.h>
@@ -483,9 +484,9 @@ class Win32ExtrasTest : public ProgramTest {
   // The centre column of slot k, from the chart's geometry: x0 + (k + 1/2) × L / (N + 1).
   int SlotCentre(int k, std::int32_t N) const {
     const int width = Form1->Image1->Width();
-    const extended x0 = rtl::Round(width * 0.05L);
-    const extended L = rtl::Round(width * 0.9L);
-    return static_cast<int>(x0 + (k + 0.5L) * L / (N + 1));
+    const extended x0 = rtl::Round(width * 0.05_x);
+    const extended L = rtl::Round(width * 0.9_x);
+    return static_cast<int>(rtl::TruncateToInt64(x0 + (k + 0.5_x) * L / (N + 1)));
   }
 
   // The tooltip window of the form's thread, owned by the form.
@@ -625,7 +626,7 @@ TEST_F(Win32ExtrasTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveThePix
   EXPECT_EQ(PlacedToolTip(), "k = 2\r\nP(X = 2) = 0.3125\r\nP(X ≤ 2) = 0.5\r\nP(X ≥ 2) = 0.8125");
   // At the foot of bar 2, on the axis: the tip's corner there, but for its border
   // (Wine's tip window starts a pixel up and left of the point).
-  POINT foot{SlotCentre(2, 5), rtl::Round(Form1->Image1->Height() * 0.9L)};
+  POINT foot{SlotCentre(2, 5), rtl::Round(Form1->Image1->Height() * 0.9_x)};
   ClientToScreen(ImageWindow(), &foot);
   RECT tip{};
   GetWindowRect(ToolTipWindow(), &tip);
@@ -700,7 +701,7 @@ TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(ToolTipAt(SlotCentre(5, 5), 100),
             "k = 5\r\nP(X = 5) = 0.03125\r\nP(X ≤ 5) = 1\r\nP(X ≥ 5) = 0.03125");
   // Left of the axis there is nothing to tell.
-  EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05L) - 1, 100), "");
+  EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05_x) - 1, 100), "");
   driver_->ProcessEvents();
   EXPECT_EQ(Picture(), before);
 }
@@ -744,7 +745,7 @@ TEST_F(Win32ExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsText) {
   EXPECT_EQ(start, text.size()) << text;
   ASSERT_EQ(lines.size(), 7u) << text;
   EXPECT_EQ(lines[0], "k\tP(X = k)");
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5_x);
   for (std::size_t k = 0; k <= 5; ++k) {
     SCOPED_TRACE(k);
     const std::size_t tab = lines[k + 1].find('\t');

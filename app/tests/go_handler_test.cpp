@@ -20,6 +20,7 @@
 #include "rtl/fpu.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 #include "test_support/same_bits.h"
 
@@ -118,17 +119,17 @@ TEST_F(GoHandlerTest, MaximisesBeforeTheLayoutAndLinesTheControlsUpAlongTheTop) 
 
 TEST_F(GoHandlerTest, DefaultTextsDrawTheSixBarChartAndASecondClickTheSamePicture) {
   Go(Form1->NEdit->Text(), Form1->PEdit->Text());
-  const auto expected = Expected(5, 0.5L);
+  const auto expected = Expected(5, 0.5_x);
   EXPECT_TRUE(SamePixels(Picture(), expected->Pixels()));
 
   // Symmetric, with the two middle bars at full height: grey in the middle of slots
   // 2 and 3 just below the bars' top, Hmax above the axis; white above them.
   const int width = PictureWidth();
   const int height = PictureHeight();
-  const int x0 = rtl::Round(width * 0.05L);
-  const int slot = rtl::Round(width * 0.9L) / 6;
-  const int y0 = rtl::Round(height * 0.9L);
-  const int top_of_full_bar = y0 - rtl::Round(height * 0.8L);
+  const int x0 = rtl::Round(width * 0.05_x);
+  const int slot = rtl::Round(width * 0.9_x) / 6;
+  const int y0 = rtl::Round(height * 0.9_x);
+  const int top_of_full_bar = y0 - rtl::Round(height * 0.8_x);
   for (const int k : {2, 3}) {
     const int centre = x0 + k * slot + slot / 2;
     EXPECT_EQ(Picture().Pixel(centre, top_of_full_bar + 3), kBarGrey) << "bar " << k;
@@ -180,13 +181,13 @@ TEST_P(TypedTexts, AreConvertedOrRefusedWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedTexts,
-    ::testing::Values(TypedCase{"NBehindTwoBlanks", "  7", "0.5", ".", 7, 0.5L, nullptr},
+    ::testing::Values(TypedCase{"NBehindTwoBlanks", "  7", "0.5", ".", 7, 0.5_x, nullptr},
                       TypedCase{"NFollowedByABlank", "7 ", "0.5", ".", 0, 0, "'7 ' は整数ではありません."},
                       TypedCase{"EmptyN", "", "0.5", ".", 0, 0, "'' は整数ではありません."},
-                      TypedCase{"HexadecimalN", "$A", "0.5", ".", 10, 0.5L, nullptr},
-                      TypedCase{"PWithBlanksAround", "5", " 0.25 ", ".", 5, 0.25L, nullptr},
+                      TypedCase{"HexadecimalN", "$A", "0.5", ".", 10, 0.5_x, nullptr},
+                      TypedCase{"PWithBlanksAround", "5", " 0.25 ", ".", 5, 0.25_x, nullptr},
                       TypedCase{"CommaUnderAPoint", "5", "0,25", ".", 0, 0, "'0,25' は浮動小数点数ではありません."},
-                      TypedCase{"CommaUnderAComma", "5", "0,25", ",", 5, 0.25L, nullptr},
+                      TypedCase{"CommaUnderAComma", "5", "0,25", ",", 5, 0.25_x, nullptr},
                       TypedCase{"BothBadNamesP", "x", "y", ".", 0, 0, "'y' は浮動小数点数ではありません."}),
     test_support::RowName);
 
@@ -210,7 +211,7 @@ TEST_P(ErrorPaths, ShowTheirMessageLeaveTheChartWhiteAndTheNextGoDraws) {
   // The next click works as if nothing had happened.
   Go("5", "0.5");
   EXPECT_EQ(driver_->Dialogs().size(), 1u);
-  EXPECT_TRUE(SamePixels(Picture(), Expected(5, 0.5L)->Pixels()));
+  EXPECT_TRUE(SamePixels(Picture(), Expected(5, 0.5_x)->Pixels()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,19 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GoHandlerTest, NZeroDrawsOneFullBarLabelledZeroAtBothEnds) {
   Go("0", "0.3");
   EXPECT_TRUE(Messages().empty());
-  EXPECT_TRUE(SamePixels(Picture(), Expected(0, 0.3L)->Pixels()));
-  const int y0 = rtl::Round(PictureHeight() * 0.9L);
+  EXPECT_TRUE(SamePixels(Picture(), Expected(0, 0.3_x)->Pixels()));
+  const int y0 = rtl::Round(PictureHeight() * 0.9_x);
   EXPECT_EQ(Picture().Pixel(PictureWidth() / 2, y0 - 10), kBarGrey);
 }
 
 TEST_F(GoHandlerTest, NMinusOneDrawsTheAxisAndLabelsOnly) {
   Go("-1", "0.5");
   EXPECT_TRUE(Messages().empty());
-  EXPECT_TRUE(SamePixels(Picture(), Expected(-1, 0.5L)->Pixels()));
-  const int y0 = rtl::Round(PictureHeight() * 0.9L);
+  EXPECT_TRUE(SamePixels(Picture(), Expected(-1, 0.5_x)->Pixels()));
+  const int y0 = rtl::Round(PictureHeight() * 0.9_x);
   EXPECT_EQ(Picture().Pixel(PictureWidth() / 2, y0), canvas::clBlack);
   for (int x = 0; x < PictureWidth(); x += 7) EXPECT_NE(Picture().Pixel(x, y0 - 10), kBarGrey);
 }
+
+// Where the arithmetic runs on the x87 unit: its state, set on entry to every event.
+#if !defined(BINOMIAL_SOFT_EXTENDED)
 
 // A listener of the window that keeps a copy of each table GO drew from, with the
 // control word the arithmetic ran under.
@@ -279,7 +283,7 @@ TEST_F(GoHandlerTest, AForeignFloatingPointStateBeforeTheClickChangesNoBitAndTra
   };
   // The largest table; one whose last entries are subnormal; one where double precision
   // would change most entries' last bits.
-  for (const Row& row : {Row{"16378", "0.5", 16378, 0.5L}, Row{"2000", "0.3", 2000, 0.3L}, Row{"37", "0.17", 37, 0.17L}}) {
+  for (const Row& row : {Row{"16378", "0.5", 16378, 0.5_x}, Row{"2000", "0.3", 2000, 0.3_x}, Row{"37", "0.17", 37, 0.17_x}}) {
     SCOPED_TRACE(row.n);
     LeaveAForeignFloatingPointState();
     Go(row.n, row.p);
@@ -298,5 +302,7 @@ TEST_F(GoHandlerTest, AForeignFloatingPointStateBeforeTheClickChangesNoBitAndTra
   rtl::InitFloatingPointUnit();
   EXPECT_EQ(Messages(), std::vector<std::string>{"浮動小数点数のオーバーフロー."});
 }
+
+#endif
 
 }  // namespace

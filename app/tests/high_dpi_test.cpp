@@ -20,9 +20,10 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/qt/qt_raster.h"
-#include "platform/qt/testing/widget_access.h"
 #include "platform/qt/testing/message_box_closer.h"
+#include "platform/qt/testing/widget_access.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(HighDpiMainFormTest, GODrawsTheChartInTheScreensRealPixels) {
   // The chart drawn independently on a bitmap of that size.
   platform::TBitmap expected(width, height);
   chart::ClearChart(expected.Canvas(), width, height);
-  chart::DrawBarChart(expected.Canvas(), width, height, 5, binomial::BinomialTable(5, 0.5L));
+  chart::DrawBarChart(expected.Canvas(), width, height, 5, binomial::BinomialTable(5, 0.5_x));
   const QImage& picture = ImageOf(*Form1->Image1->Bitmap());
   EXPECT_EQ(picture, ImageOf(expected));
 

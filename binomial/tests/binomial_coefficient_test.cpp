@@ -8,6 +8,7 @@
 
 #include "binomial/binomial.h"
 #include "binomial/tests/expectations.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct CoefficientCase {
   const char* name;
   std::int32_t n;
   std::int32_t k;
-  long double expected;
+  rtl::extended expected;
 };
 void PrintTo(const CoefficientCase& row, std::ostream* os) { *os << row.name; }
 
@@ -33,18 +34,18 @@ constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoefficientValue,
-    ::testing::Values(CoefficientCase{"KZero", 7, 0, 1.0L},                          //
-                      CoefficientCase{"KNegative", 7, -3, 1.0L},                     //
-                      CoefficientCase{"KNegativeWhateverN", -5, -3, 1.0L},           //
-                      CoefficientCase{"NZeroKZero", 0, 0, 1.0L},                     //
-                      CoefficientCase{"TenChooseThree", 10, 3, 120.0L},              //
-                      CoefficientCase{"FiveChooseTwo", 5, 2, 10.0L},                 //
-                      CoefficientCase{"KEqualsN", 5, 5, 1.0L},                       //
-                      CoefficientCase{"KBeyondNMeetsZeroFactor", 5, 7, 0.0L},        //
-                      CoefficientCase{"SixtyChooseThirty", 60, 30, 118264581564861424.0L},
+    ::testing::Values(CoefficientCase{"KZero", 7, 0, 1.0_x},                          //
+                      CoefficientCase{"KNegative", 7, -3, 1.0_x},                     //
+                      CoefficientCase{"KNegativeWhateverN", -5, -3, 1.0_x},           //
+                      CoefficientCase{"NZeroKZero", 0, 0, 1.0_x},                     //
+                      CoefficientCase{"TenChooseThree", 10, 3, 120.0_x},              //
+                      CoefficientCase{"FiveChooseTwo", 5, 2, 10.0_x},                 //
+                      CoefficientCase{"KEqualsN", 5, 5, 1.0_x},                       //
+                      CoefficientCase{"KBeyondNMeetsZeroFactor", 5, 7, 0.0_x},        //
+                      CoefficientCase{"SixtyChooseThirty", 60, 30, 118264581564861424.0_x},
                       // n + 1 - j must not overflow for the largest n.
-                      CoefficientCase{"LargestNChooseOne", kMaxInt, 1, 2147483647.0L},
-                      CoefficientCase{"LargestNChooseTwo", kMaxInt, 2, 2305843005992468481.0L}),
+                      CoefficientCase{"LargestNChooseOne", kMaxInt, 1, 2147483647.0_x},
+                      CoefficientCase{"LargestNChooseTwo", kMaxInt, 2, 2305843005992468481.0_x}),
     test_support::RowName);
 
 TEST(BinomialCoefficient, ExactWhileEveryProductFits64Bits) {
@@ -60,7 +61,7 @@ TEST(BinomialCoefficient, ExactWhileEveryProductFits64Bits) {
     for (std::size_t k = 0; k <= n; ++k) {
       SCOPED_TRACE(testing::Message() << "C(" << n << ", " << k << ")");
       EXPECT_EQ(binomial::BinomialCoefficient(static_cast<std::int32_t>(n), static_cast<std::int32_t>(k)),
-                static_cast<long double>(pascal[n][k]));
+                static_cast<rtl::extended>(pascal[n][k]));
     }
   }
 }

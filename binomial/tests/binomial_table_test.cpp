@@ -11,8 +11,9 @@
 #include <typeinfo>
 
 #include "binomial/binomial.h"
-#include "binomial/tests/reference_table.h"
 #include "binomial/tests/expectations.h"
+#include "binomial/tests/reference_table.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 #include "test_support/same_bits.h"
 
@@ -22,18 +23,18 @@ using namespace binomial_test;
 using ::testing::AnyOf;
 
 // A value no computed entry takes: shows which entries a fill has reached.
-constexpr long double kUntouched = -1.0L;
+const rtl::extended kUntouched = -1.0_x;
 
 binomial::ProbabilityTable UntouchedTable(std::int32_t N) {
   binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(N);
-  for (long double& entry : table) entry = kUntouched;
+  for (rtl::extended& entry : table) entry = kUntouched;
   return table;
 }
 
-binomial::ProbabilityTable TableOf(std::initializer_list<long double> values) {
+binomial::ProbabilityTable TableOf(std::initializer_list<rtl::extended> values) {
   binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(static_cast<std::int32_t>(values.size()) - 1);
   std::size_t k = 0;
-  for (const long double value : values) table[k++] = value;
+  for (const rtl::extended value : values) table[k++] = value;
   return table;
 }
 
@@ -50,7 +51,7 @@ std::string OutcomeOf(const Call& fill) {
 struct TableCase {
   const char* name;
   std::int32_t N;
-  long double p;
+  rtl::extended p;
 };
 void PrintTo(const TableCase& row, std::ostream* os) { *os << row.name; }
 
@@ -71,38 +72,38 @@ TEST_P(FastTable, MatchesEntryByEntryBitForBit) {
   EXPECT_EQ(mismatches, 0u);
 }
 
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr rtl::extended kNaN = std::numeric_limits<rtl::extended>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FastTable,
-    ::testing::Values(TableCase{"SingleEntry", 0, 0.3L},  //
-                      TableCase{"OneTrial", 1, 0.5L},     //
-                      TableCase{"FiveFair", 5, 0.5L},     //
-                      TableCase{"TenTrials", 10, 0.3L},   //
-                      TableCase{"RareSuccess", 1000, 0.01L},
-                      TableCase{"LargestFittingNFair", 16378, 0.5L},
-                      TableCase{"LargestFittingNTinyP", 16378, 1e-9L},
-                      TableCase{"NearlyCertain", 300, 0.999999L},
+    ::testing::Values(TableCase{"SingleEntry", 0, 0.3_x},  //
+                      TableCase{"OneTrial", 1, 0.5_x},     //
+                      TableCase{"FiveFair", 5, 0.5_x},     //
+                      TableCase{"TenTrials", 10, 0.3_x},   //
+                      TableCase{"RareSuccess", 1000, 0.01_x},
+                      TableCase{"LargestFittingNFair", 16378, 0.5_x},
+                      TableCase{"LargestFittingNTinyP", 16378, 1e-9_x},
+                      TableCase{"NearlyCertain", 300, 0.999999_x},
                       // Powers of p underflow to zero after a few k; 1 - p rounds to 1.
-                      TableCase{"PowersUnderflow", 2000, 1e-300L},
-                      TableCase{"DenormalPowers", 50, 1e-4940L},
-                      TableCase{"Empty", -1, 0.5L},
-                      TableCase{"EmptyWithBadP", -1, -1.0L},
-                      TableCase{"NegativeP", 4, -0.1L},
-                      TableCase{"ZeroP", 4, 0.0L},
-                      TableCase{"NegativeZeroP", 4, -0.0L},
-                      TableCase{"POne", 3, 1.0L},
-                      TableCase{"POneSingleEntry", 0, 1.0L},
-                      TableCase{"PAboveOne", 4, 1.5L},
+                      TableCase{"PowersUnderflow", 2000, 1e-300_x},
+                      TableCase{"DenormalPowers", 50, 1e-4940_x},
+                      TableCase{"Empty", -1, 0.5_x},
+                      TableCase{"EmptyWithBadP", -1, -1.0_x},
+                      TableCase{"NegativeP", 4, -0.1_x},
+                      TableCase{"ZeroP", 4, 0.0_x},
+                      TableCase{"NegativeZeroP", 4, -0.0_x},
+                      TableCase{"POne", 3, 1.0_x},
+                      TableCase{"POneSingleEntry", 0, 1.0_x},
+                      TableCase{"PAboveOne", 4, 1.5_x},
                       TableCase{"NaNP", 4, kNaN},
-                      TableCase{"CoefficientOverflowFair", 16379, 0.5L},
-                      TableCase{"CoefficientOverflowBeforePOneRefused", 16379, 1.0L}),
+                      TableCase{"CoefficientOverflowFair", 16379, 0.5_x},
+                      TableCase{"CoefficientOverflowBeforePOneRefused", 16379, 1.0_x}),
     test_support::RowName);
 
 struct OutcomeCase {
   const char* name;
   std::int32_t N;
-  long double p;
+  rtl::extended p;
   std::optional<CallMatcher> raises;  // none: the table is filled
   std::int32_t computed;                // entries 0 .. computed - 1 are reached
 };
@@ -124,7 +125,7 @@ TEST_P(OutcomeByP, RaisesAtItsKAfterTheEntriesBefore) {
     if (k < c.computed) {
       EXPECT_NE(table[static_cast<std::size_t>(k)], kUntouched);
       if (c.p == 1) {
-        EXPECT_TRUE(SameBits(table[static_cast<std::size_t>(k)], 0.0L));
+        EXPECT_TRUE(SameBits(table[static_cast<std::size_t>(k)], 0.0_x));
       }
     } else {
       EXPECT_EQ(table[static_cast<std::size_t>(k)], kUntouched);
@@ -136,17 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OutcomeByP,
     ::testing::Values(
         // The base p of the first power is negative.
-        OutcomeCase{"NegativeP", 4, -0.1L, RaisesInvalidBase(), 0},
+        OutcomeCase{"NegativeP", 4, -0.1_x, RaisesInvalidBase(), 0},
         // 0^0 at k = 0.
-        OutcomeCase{"ZeroP", 4, 0.0L, RaisesInvalidBaseAndExponent(), 0},
-        OutcomeCase{"NegativeZeroP", 4, -0.0L, RaisesInvalidBaseAndExponent(), 0},
-        OutcomeCase{"PInside", 4, 0.3L, std::nullopt, 5},
+        OutcomeCase{"ZeroP", 4, 0.0_x, RaisesInvalidBaseAndExponent(), 0},
+        OutcomeCase{"NegativeZeroP", 4, -0.0_x, RaisesInvalidBaseAndExponent(), 0},
+        OutcomeCase{"PInside", 4, 0.3_x, std::nullopt, 5},
         // 1 - p = 0 to the power N - k: zero until k = N, where it is 0^0.
-        OutcomeCase{"POne", 3, 1.0L, RaisesInvalidBaseAndExponent(), 3},
-        OutcomeCase{"POneSingleEntry", 0, 1.0L, RaisesInvalidBaseAndExponent(), 0},
+        OutcomeCase{"POne", 3, 1.0_x, RaisesInvalidBaseAndExponent(), 3},
+        OutcomeCase{"POneSingleEntry", 0, 1.0_x, RaisesInvalidBaseAndExponent(), 0},
         // The base 1 - p of the second power is negative.
-        OutcomeCase{"PAboveOne", 4, 1.5L, RaisesInvalidBase(), 0},
-        OutcomeCase{"PTwoSingleEntry", 0, 2.0L, RaisesInvalidBase(), 0}),
+        OutcomeCase{"PAboveOne", 4, 1.5_x, RaisesInvalidBase(), 0},
+        OutcomeCase{"PTwoSingleEntry", 0, 2.0_x, RaisesInvalidBase(), 0}),
     test_support::RowName);
 
 // The first k whose coefficient, by its own running product, leaves the extended range.
@@ -174,14 +175,14 @@ std::int32_t FirstOverflowingK(std::int32_t N) {
 }
 
 TEST(BinomialTable, LargestNWhoseCoefficientsFit) {
-  for (const long double p : {0.5L, 1e-9L, 0.999999L}) {
+  for (const rtl::extended p : {0.5_x, 1e-9_x, 0.999999_x}) {
     SCOPED_TRACE(p);
     binomial::ProbabilityTable table;
     ASSERT_NO_THROW(table = binomial::BinomialTable(16378, p));
     ASSERT_EQ(table.size(), 16379u);
-    long double sum = 0;
-    for (const long double entry : table) sum += entry;
-    EXPECT_LT(std::fabs(sum - 1.0L), 1e-12L);
+    rtl::extended sum = 0;
+    for (const rtl::extended entry : table) sum += entry;
+    EXPECT_LT(rtl::Abs(sum - 1.0_x), 1e-12_x);
   }
 }
 
@@ -189,7 +190,7 @@ TEST(BinomialTable, CoefficientOverflowEndsTheTableWhereItArises) {
   constexpr std::int32_t N = 16379;
   const std::int32_t first_overflow = FirstOverflowingK(N);
   EXPECT_NEAR(first_overflow, N / 2, 100);
-  for (const long double p : {0.5L, 1e-9L, 0.999999L, 1.0L}) {
+  for (const rtl::extended p : {0.5_x, 1e-9_x, 0.999999_x, 1.0_x}) {
     SCOPED_TRACE(p);
     binomial::ProbabilityTable table = UntouchedTable(N);
     EXPECT_THAT(Call([&] { binomial::FillBinomialTable(table, p); }), RaisesOverflow());
@@ -197,20 +198,20 @@ TEST(BinomialTable, CoefficientOverflowEndsTheTableWhereItArises) {
     EXPECT_EQ(table[static_cast<std::size_t>(first_overflow)], kUntouched);
     EXPECT_EQ(table[N], kUntouched);
   }
-  EXPECT_THAT(Call([] { binomial::BinomialTable(N, 0.5L); }), RaisesOverflow());
+  EXPECT_THAT(Call([] { binomial::BinomialTable(N, 0.5_x); }), RaisesOverflow());
 }
 
 TEST(BinomialTable, SingleTrialTableIsOne) {
-  const binomial::ProbabilityTable table = binomial::BinomialTable(0, 0.3L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(0, 0.3_x);
   ASSERT_EQ(table.size(), 1u);
-  EXPECT_EQ(table[0], 1.0L);
-  EXPECT_EQ(binomial::TableMaximum(table), 1.0L);
+  EXPECT_EQ(table[0], 1.0_x);
+  EXPECT_EQ(binomial::TableMaximum(table), 1.0_x);
 }
 
 TEST(BinomialTable, FiveFairTrialsAreSixteenthsOfTwo) {
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5_x);
   ASSERT_EQ(table.size(), 6u);
-  const long double expected[] = {1 / 32.0L, 5 / 32.0L, 10 / 32.0L, 10 / 32.0L, 5 / 32.0L, 1 / 32.0L};
+  const rtl::extended expected[] = {1 / 32.0_x, 5 / 32.0_x, 10 / 32.0_x, 10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
   for (std::size_t k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     EXPECT_TRUE(WithinUlps(table[k], expected[k], 8));
@@ -219,7 +220,7 @@ TEST(BinomialTable, FiveFairTrialsAreSixteenthsOfTwo) {
 }
 
 TEST(BinomialTable, MinusOneGivesAnEmptyTableWhateverP) {
-  for (const long double p : {0.5L, -1.0L, 0.0L, 1.0L, 2.0L}) {
+  for (const rtl::extended p : {0.5_x, -1.0_x, 0.0_x, 1.0_x, 2.0_x}) {
     SCOPED_TRACE(p);
     EXPECT_TRUE(binomial::BinomialTable(-1, p).empty());
   }
@@ -228,7 +229,7 @@ TEST(BinomialTable, MinusOneGivesAnEmptyTableWhateverP) {
 struct CountCase {
   const char* name;
   std::int32_t N;
-  long double p;
+  rtl::extended p;
   CallMatcher raises;
 };
 void PrintTo(const CountCase& row, std::ostream* os) { *os << row.name; }
@@ -242,30 +243,30 @@ TEST_P(TableCount, IsCheckedBeforeAnyEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableCount,
-    ::testing::Values(CountCase{"NBelowMinusOne", -2, 0.5L, RaisesRangeError()},
+    ::testing::Values(CountCase{"NBelowMinusOne", -2, 0.5_x, RaisesRangeError()},
                       // The range error comes before the first power of a bad p.
-                      CountCase{"NBelowMinusOneWithBadP", -2, -1.0L, RaisesRangeError()},
-                      CountCase{"LargestNWrapsNegative", std::numeric_limits<std::int32_t>::max(), 0.5L,
+                      CountCase{"NBelowMinusOneWithBadP", -2, -1.0_x, RaisesRangeError()},
+                      CountCase{"LargestNWrapsNegative", std::numeric_limits<std::int32_t>::max(), 0.5_x,
                                 RaisesRangeError()},
-                      CountCase{"SizeBeyond32Bits", 429'496'729, 0.5L, RaisesRangeError()},
+                      CountCase{"SizeBeyond32Bits", 429'496'729, 0.5_x, RaisesRangeError()},
                       // Allocated (or refused by the memory manager); then the coefficient
                       // leaves the range after a few hundred entries.
-                      CountCase{"LargestSizeWithin32Bits", 429'496'728, 0.5L,
+                      CountCase{"LargestSizeWithin32Bits", 429'496'728, 0.5_x,
                                 AnyOf(RaisesOverflow(), RaisesOutOfMemory())}),
     test_support::RowName);
 
 TEST(TableMaximum, FirstOfEqualEntriesWins) {
   // -0 and +0 are equal but tell which one was kept.
-  EXPECT_TRUE(std::signbit(binomial::TableMaximum(TableOf({-0.0L, 0.0L}))));
-  EXPECT_FALSE(std::signbit(binomial::TableMaximum(TableOf({0.0L, -0.0L}))));
-  EXPECT_TRUE(std::signbit(binomial::TableMaximum(TableOf({-1.0L, -0.0L, 0.0L}))));
+  EXPECT_TRUE(rtl::SignBit(binomial::TableMaximum(TableOf({-0.0_x, 0.0_x}))));
+  EXPECT_FALSE(rtl::SignBit(binomial::TableMaximum(TableOf({0.0_x, -0.0_x}))));
+  EXPECT_TRUE(rtl::SignBit(binomial::TableMaximum(TableOf({-1.0_x, -0.0_x, 0.0_x}))));
 }
 
 TEST(TableMaximum, LargestEntryWhereverItStands) {
-  EXPECT_EQ(binomial::TableMaximum(TableOf({0.25L})), 0.25L);
-  EXPECT_EQ(binomial::TableMaximum(TableOf({0.5L, 0.25L, 0.125L})), 0.5L);
-  EXPECT_EQ(binomial::TableMaximum(TableOf({0.1L, 0.3L, 0.2L})), 0.3L);
-  EXPECT_EQ(binomial::TableMaximum(TableOf({0.1L, 0.2L, 0.3L})), 0.3L);
+  EXPECT_EQ(binomial::TableMaximum(TableOf({0.25_x})), 0.25_x);
+  EXPECT_EQ(binomial::TableMaximum(TableOf({0.5_x, 0.25_x, 0.125_x})), 0.5_x);
+  EXPECT_EQ(binomial::TableMaximum(TableOf({0.1_x, 0.3_x, 0.2_x})), 0.3_x);
+  EXPECT_EQ(binomial::TableMaximum(TableOf({0.1_x, 0.2_x, 0.3_x})), 0.3_x);
 }
 
 TEST(TableMaximum, EmptyTableHasNoEntryToStartFrom) {

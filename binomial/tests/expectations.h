@@ -11,6 +11,7 @@
 
 #include "binomial/errors.h"
 #include "rtl/errors.h"
+#include "test_support/extended_values.h"
 
 namespace binomial_test {
 
@@ -37,9 +38,9 @@ inline CallMatcher RaisesOutOfMemory() {
 }
 
 // |actual - expected| within `ulps` units in the last place of expected (expected > 0).
-inline ::testing::AssertionResult WithinUlps(long double actual, long double expected, int ulps) {
-  const long double ulp = std::nextafter(expected, std::numeric_limits<long double>::infinity()) - expected;
-  if (std::fabs(actual - expected) <= ulps * ulp) return ::testing::AssertionSuccess();
+inline ::testing::AssertionResult WithinUlps(rtl::extended actual, rtl::extended expected, int ulps) {
+  const rtl::extended ulp = NextAfter(expected, std::numeric_limits<rtl::extended>::infinity()) - expected;
+  if (rtl::Abs(actual - expected) <= ulps * ulp) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " is more than " << ulps << " ulps from " << expected;
 }
 

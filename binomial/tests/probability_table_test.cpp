@@ -13,6 +13,7 @@
 #include "binomial/binomial.h"
 #include "binomial/tests/expectations.h"
 #include "rtl/errors.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -55,9 +56,9 @@ TEST(AllocateProbabilityTable, EntriesStartAtPositiveZero) {
   ASSERT_EQ(table.size(), 6u);
   EXPECT_EQ(table.end() - table.begin(), 6);
   EXPECT_EQ(table.data(), table.begin());
-  for (const long double entry : table) {
-    EXPECT_EQ(entry, 0.0L);
-    EXPECT_FALSE(std::signbit(entry));
+  for (const rtl::extended entry : table) {
+    EXPECT_EQ(entry, 0.0_x);
+    EXPECT_FALSE(rtl::SignBit(entry));
   }
 }
 
@@ -82,15 +83,15 @@ TEST(AllocateProbabilityTable, TheNextTableReusesTheLastBlockWithEveryEntryZero)
       binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(row.N);
       last_block = table.data();
       try {
-        binomial::FillBinomialTable(table, 0.5L);
+        binomial::FillBinomialTable(table, 0.5_x);
       } catch (const rtl::EOverflow&) {
       }
-      ASSERT_NE(table[table.size() / 4], 0.0L);
+      ASSERT_NE(table[table.size() / 4], 0.0_x);
     }
     const binomial::ProbabilityTable next = binomial::AllocateProbabilityTable(row.next_N);
     EXPECT_EQ(static_cast<const void*>(next.data()), last_block);
     std::size_t nonzero = 0;
-    for (const long double entry : next) nonzero += entry != 0.0L || std::signbit(entry) ? 1u : 0u;
+    for (const rtl::extended entry : next) nonzero += entry != 0.0_x || rtl::SignBit(entry) ? 1u : 0u;
     EXPECT_EQ(nonzero, 0u);
   }
 }
@@ -101,19 +102,19 @@ TEST(AllocateProbabilityTable, LargestCountWithin32BitSizeIsNotARangeError) {
   try {
     binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(429'496'728);
     ASSERT_EQ(table.size(), 429'496'729u);
-    EXPECT_EQ(table[0], 0.0L);
-    EXPECT_EQ(table[table.size() - 1], 0.0L);
+    EXPECT_EQ(table[0], 0.0_x);
+    EXPECT_EQ(table[table.size() - 1], 0.0_x);
   } catch (const rtl::EOutOfMemory&) {
   }
 }
 
 TEST(AllocateProbabilityTable, MovingHandsTheBlockOver) {
   binomial::ProbabilityTable first = binomial::AllocateProbabilityTable(2);
-  first[1] = 0.25L;
-  const long double* block = first.data();
+  first[1] = 0.25_x;
+  const rtl::extended* block = first.data();
   binomial::ProbabilityTable second = std::move(first);
   EXPECT_EQ(second.data(), block);
-  EXPECT_EQ(second[1], 0.25L);
+  EXPECT_EQ(second[1], 0.25_x);
   EXPECT_EQ(second.size(), 3u);
 }
 
@@ -154,25 +155,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, MovedFromTable,
 
 TEST(AllocateProbabilityTable, MoveAssignmentHandsTheBlockOver) {
   binomial::ProbabilityTable first = binomial::AllocateProbabilityTable(2);
-  first[1] = 0.25L;
-  const long double* block = first.data();
+  first[1] = 0.25_x;
+  const rtl::extended* block = first.data();
   binomial::ProbabilityTable second = binomial::AllocateProbabilityTable(7);
   second = std::move(first);
   EXPECT_EQ(second.data(), block);
-  EXPECT_EQ(second[1], 0.25L);
+  EXPECT_EQ(second[1], 0.25_x);
   EXPECT_EQ(second.size(), 3u);
 }
 
 TEST(AllocateProbabilityTable, MovingATableOntoItselfKeepsIt) {
   binomial::ProbabilityTable table = binomial::AllocateProbabilityTable(2);
-  table[1] = 0.25L;
-  const long double* block = table.data();
+  table[1] = 0.25_x;
+  const rtl::extended* block = table.data();
   // Through a reference, as a self-move comes about in real code.
   binomial::ProbabilityTable& same = table;
   table = std::move(same);
   EXPECT_EQ(table.data(), block);
   EXPECT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[1], 0.25L);
+  EXPECT_EQ(table[1], 0.25_x);
 }
 
 }  // namespace

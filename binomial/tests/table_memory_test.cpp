@@ -12,6 +12,7 @@
 #include "binomial/binomial.h"
 #include "binomial/probability_table.h"
 #include "binomial/tests/expectations.h"
+#include "test_support/extended_values.h"
 #include "test_support/process_memory.h"
 #include "test_support/sanitizers.h"
 
@@ -51,7 +52,7 @@ TEST(TableMemory, HugeTableTouchesOnlyThePagesOfTheEntriesComputed) {
   // few hundred of them (some kilobytes), so only their pages may ever be resident.
   constexpr std::int32_t N = 400'000'000;
   constexpr std::uint64_t kAtMostResident = 1u << 20;
-  EXPECT_THAT(Call([] { binomial::BinomialTable(N, 0.5L); }), RaisesOverflow());
+  EXPECT_THAT(Call([] { binomial::BinomialTable(N, 0.5_x); }), RaisesOverflow());
 
   // The same work in its two steps, so that the block is still there to be looked at.
   binomial::ProbabilityTable table;
@@ -59,7 +60,7 @@ TEST(TableMemory, HugeTableTouchesOnlyThePagesOfTheEntriesComputed) {
   const std::size_t block_bytes = table.size() * sizeof(rtl::extended);
   // mincore() counts this block's own resident pages: exact, where the process's peak would hide the table's share.
   EXPECT_LE(test_support::ResidentBytesOf(table.data(), block_bytes), kAtMostResident) << "after the allocation";
-  EXPECT_THAT(Call([&table] { binomial::FillBinomialTable(table, 0.5L); }), RaisesOverflow());
+  EXPECT_THAT(Call([&table] { binomial::FillBinomialTable(table, 0.5_x); }), RaisesOverflow());
   EXPECT_LE(test_support::ResidentBytesOf(table.data(), block_bytes), kAtMostResident) << "after the entries";
 }
 

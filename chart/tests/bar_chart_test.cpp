@@ -10,6 +10,7 @@
 #include "binomial/binomial.h"
 #include "chart/tests/recording_surface.h"
 #include "rtl/errors.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(ClearChart, PaintsTheWholeSurfaceWhite) {
 // x0 = 50, y0 = 630, L = 900, Hmax = 560, gap 14, font height 35, d = 150, half = 75, halfbar = 50.
 TEST(DrawBarChart, FiveTrialsAtOneHalf) {
   RecordingSurface surface(20);
-  chart::DrawBarChart(surface, 1000, 700, 5, binomial::BinomialTable(5, 0.5L));
+  chart::DrawBarChart(surface, 1000, 700, 5, binomial::BinomialTable(5, 0.5_x));
   EXPECT_THAT(surface.Operations(),
               ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(50, 630), LineTo(950, 630),  //
                           FontHeight(35), FontName(kGothic), TextOut(50, 644, "0"),                  //
@@ -79,7 +80,7 @@ class GeometryTest : public ::testing::TestWithParam<GeometryCase> {};
 TEST_P(GeometryTest, TiesGoToEven) {
   const GeometryCase& c = GetParam();
   RecordingSurface surface;
-  chart::DrawBarChart(surface, c.Wi, c.Hi, 5, binomial::BinomialTable(5, 0.5L));
+  chart::DrawBarChart(surface, c.Wi, c.Hi, 5, binomial::BinomialTable(5, 0.5_x));
   const auto& ops = surface.Operations();
   ASSERT_GE(ops.size(), 7u);
   EXPECT_THAT(std::vector<Operation>(ops.begin(), ops.begin() + 7),
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the one bar runs from Round(6 + 50 - 33.3) = 23 to Round(6 + 50 + 33.3) = 89.
 TEST(DrawBarChart, NoTrialsGiveOneFullBarAndTwoZeroLabels) {
   RecordingSurface surface(20);
-  chart::DrawBarChart(surface, 111, 700, 0, binomial::BinomialTable(0, 0.3L));
+  chart::DrawBarChart(surface, 111, 700, 0, binomial::BinomialTable(0, 0.3_x));
   EXPECT_THAT(surface.Operations(),
               ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(6, 630), LineTo(106, 630),  //
                           FontHeight(35), FontName(kGothic), TextOut(6, 644, "0"),                  //
@@ -119,7 +120,7 @@ TEST(DrawBarChart, NoTrialsGiveOneFullBarAndTwoZeroLabels) {
 // 1 + 10.5 - 7 = 4.5 and 1 + 10.5 + 7 = 18.5 exactly.
 TEST(DrawBarChart, BarEdgesTieToEven) {
   RecordingSurface surface;
-  chart::DrawBarChart(surface, 23, 700, 0, binomial::BinomialTable(0, 0.5L));
+  chart::DrawBarChart(surface, 23, 700, 0, binomial::BinomialTable(0, 0.5_x));
   EXPECT_THAT(BarOperations(surface.Operations()),
               ElementsAre(PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey), Rectangle(4, 70, 18, 630)));
 }
@@ -127,7 +128,7 @@ TEST(DrawBarChart, BarEdgesTieToEven) {
 // N = 1, p = 0.0001: the bar of k = 1 is 560 * 0.0001 / 0.9999 = 0.056 pixels tall.
 TEST(DrawBarChart, BarBelowHalfAPixelIsStillDrawnWithZeroHeight) {
   RecordingSurface surface;
-  chart::DrawBarChart(surface, 1000, 700, 1, binomial::BinomialTable(1, 0.0001L));
+  chart::DrawBarChart(surface, 1000, 700, 1, binomial::BinomialTable(1, 0.0001_x));
   EXPECT_THAT(BarOperations(surface.Operations()),
               ElementsAre(PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey),  //
                           Rectangle(125, 70, 425, 630), Rectangle(575, 630, 875, 630)));
@@ -148,7 +149,7 @@ TEST(DrawBarChart, EmptyTableDrawsAxisAndLabelsOnly) {
 // are 0 pixels wide and neighbours share columns.
 TEST(DrawBarChart, ManyTrialsGiveOverlappingBarsInAscendingOrder) {
   constexpr int kTrials = 119;
-  const auto table = binomial::BinomialTable(kTrials, 0.5L);
+  const auto table = binomial::BinomialTable(kTrials, 0.5_x);
   RecordingSurface surface;
   chart::DrawBarChart(surface, 100, 700, kTrials, table);
 
@@ -158,8 +159,8 @@ TEST(DrawBarChart, ManyTrialsGiveOverlappingBarsInAscendingOrder) {
     SCOPED_TRACE(k);
     const Operation& bar = bars[static_cast<std::size_t>(3 + k)];
     ASSERT_EQ(bar.name, "Rectangle");
-    EXPECT_EQ(bar.args[0], std::lround(0.75L * k + 5.125L));
-    EXPECT_EQ(bar.args[2], std::lround(0.75L * k + 5.625L));
+    EXPECT_EQ(bar.args[0], std::lround(0.75 * k + 5.125));
+    EXPECT_EQ(bar.args[2], std::lround(0.75 * k + 5.625));
     EXPECT_EQ(bar.args[3], 630);
   }
   // The tallest bar is Hmax = 560 tall, the outermost ones have no height at all.
@@ -182,14 +183,14 @@ TEST(DrawBarChart, ZeroMaximumIsAFloatingPointError) {
     EXPECT_THAT(BarOperations(surface.Operations()),
                 ElementsAre(PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey)));
   }
-  zeros[0] = -0.5L;  // not a probability, but it leaves the maximum 0 under a non-zero entry
+  zeros[0] = -0.5_x;  // not a probability, but it leaves the maximum 0 under a non-zero entry
   RecordingSurface surface;
   EXPECT_THAT([&] { chart::DrawBarChart(surface, 1000, 700, 1, zeros); },
               ThrowsMessage<rtl::EZeroDivide>(StrEq("浮動小数点数の 0 による除算")));
 }
 
 TEST(DrawBarChart, TableOfAnotherSizeIsARangeErrorBeforeAnyDrawing) {
-  const auto table = binomial::BinomialTable(2, 0.5L);
+  const auto table = binomial::BinomialTable(2, 0.5_x);
   for (std::int32_t N : {5, 1, -1, -2}) {
     SCOPED_TRACE(N);
     RecordingSurface surface;

@@ -28,7 +28,7 @@ def probabilities(n, p):
 
 
 def literal(value):
-    return mpmath.nstr(mpmath.mpf(value.numerator) / value.denominator, 30, min_fixed=1, max_fixed=0) + "L"
+    return mpmath.nstr(mpmath.mpf(value.numerator) / value.denominator, 30, min_fixed=1, max_fixed=0) + "_x"
 
 
 print("// Written by chart/tests/make_tail_sums.py: {N, p, k, P(X <= k), P(X >= k)}.")
@@ -37,4 +37,4 @@ for n, p, ks in CASES:
     for k in ks:
         lower = sum(table[: k + 1], Fraction(0))
         upper = sum(table[k:], Fraction(0))
-        print(f"{{{n}, {p.numerator}.0L / {p.denominator}, {k}, {literal(lower)}, {literal(upper)}}},")
+        print(f"{{{n}, {p.numerator}.0_x / {p.denominator}, {k}, {literal(lower)}, {literal(upper)}}},")

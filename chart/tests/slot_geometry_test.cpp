@@ -9,6 +9,7 @@
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
 #include "chart/tests/recording_surface.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(SlotsUnderBars, EveryColumnOfABarIsItsOwnSlot) {
   for (const int Wi : {1000, 777, 1919}) {
     for (const std::int32_t N : {0, 5, 7, 12, 31}) {
       chart::testing::RecordingSurface surface;
-      chart::DrawBarChart(surface, Wi, 600, N, binomial::BinomialTable(N, 0.4L));
+      chart::DrawBarChart(surface, Wi, 600, N, binomial::BinomialTable(N, 0.4_x));
       std::int32_t k = 0;
       for (const auto& op : surface.Operations()) {
         if (op.name != "Rectangle") continue;
@@ -101,7 +102,7 @@ TEST(SlotFoot, LiesInTheMiddleOfTheBarOnTheAxis) {
   for (const int Wi : {1000, 777}) {
     for (const std::int32_t N : {0, 5, 12}) {
       chart::testing::RecordingSurface surface;
-      chart::DrawBarChart(surface, Wi, 601, N, binomial::BinomialTable(N, 0.4L));
+      chart::DrawBarChart(surface, Wi, 601, N, binomial::BinomialTable(N, 0.4_x));
       std::int32_t k = 0;
       for (const auto& op : surface.Operations()) {
         if (op.name != "Rectangle") continue;

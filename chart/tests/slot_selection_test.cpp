@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -27,8 +28,8 @@ class SlotAfterKey : public ::testing::TestWithParam<KeyCase> {};
 // A table of N + 1 entries whose largest is entry 3 (or the last, for shorter ones):
 // where nothing is selected yet, the keys that move start there.
 std::vector<extended> TableWithPeakAtThree(std::int32_t N) {
-  std::vector<extended> table(static_cast<std::size_t>(N + 1), 0.001L);
-  if (!table.empty()) table[std::min<std::size_t>(3, table.size() - 1)] = 0.5L;
+  std::vector<extended> table(static_cast<std::size_t>(N + 1), 0.001_x);
+  if (!table.empty()) table[std::min<std::size_t>(3, table.size() - 1)] = 0.5_x;
   return table;
 }
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::RowName);
 
 TEST(SlotAfterKey, OfEqualTallestBarsTheFirstIsSelectedFirst) {
-  const std::vector<extended> table = {0.25L, 0.5L, 0.5L, 0.25L};
+  const std::vector<extended> table = {0.25_x, 0.5_x, 0.5_x, 0.25_x};
   EXPECT_EQ(chart::SlotAfterKey(SlotKey::kRight, std::nullopt, table), 1);
 }
 

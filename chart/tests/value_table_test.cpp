@@ -9,6 +9,7 @@
 
 #include "binomial/binomial.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 #include "test_support/same_bits.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(ValueTable, OneTabSeparatedLinePerKAfterTheHeader) {
   // B(5, 1/2) held exactly: 1, 5, 10, 10, 5, 1 in 32nds.
-  const std::vector<extended> exact = {1 / 32.0L, 5 / 32.0L, 10 / 32.0L, 10 / 32.0L, 5 / 32.0L, 1 / 32.0L};
+  const std::vector<extended> exact = {1 / 32.0_x, 5 / 32.0_x, 10 / 32.0_x, 10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
   EXPECT_EQ(chart::ValueTableText(exact, "."),
             "k\tP(X = k)\n0\t0.03125\n1\t0.15625\n2\t0.3125\n3\t0.3125\n4\t0.15625\n5\t0.03125\n");
   EXPECT_EQ(chart::ValueTableText(exact, ","),
@@ -37,7 +38,7 @@ TEST(ValueTable, OneTabSeparatedLinePerKAfterTheHeader) {
 }
 
 TEST(ValueTable, EveryValueInFullTheTinyOnesWithAnExponent) {
-  const std::vector<extended> values = {1.0L / 3.0L, std::numeric_limits<extended>::denorm_min(), 1e-5L, 0.0L};
+  const std::vector<extended> values = {1.0_x / 3.0_x, std::numeric_limits<extended>::denorm_min(), 1e-5_x, 0.0_x};
   EXPECT_EQ(chart::ValueTableText(values, ","),
             "k\tP(X = k)\n0\t0,33333333333333333334\n1\t4e-4951\n2\t0,00001\n3\t0\n");
 }
@@ -46,7 +47,7 @@ TEST(ValueTable, EveryValueInFullTheTinyOnesWithAnExponent) {
 // 32nds (from the logarithm and the exponential), and the text keeps them, so that a
 // spreadsheet reading it has the chart's very numbers.
 TEST(ValueTable, TheTextOfB5HalfReadsBackToTheTablesBits) {
-  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5_x);
   const std::vector<extended> values(table.begin(), table.end());
   const std::vector<std::string> lines = Lines(chart::ValueTableText(values, ","));
   ASSERT_EQ(lines.size(), 7u);

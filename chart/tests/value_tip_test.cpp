@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "binomial/binomial.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using rtl::extended;
 
 // B(5, 1/2): 1, 5, 10, 10, 5, 1 in 32nds, all exact in binary.
-const std::vector<extended> kFiveHalves = {1 / 32.0L, 5 / 32.0L, 10 / 32.0L, 10 / 32.0L, 5 / 32.0L, 1 / 32.0L};
+const std::vector<extended> kFiveHalves = {1 / 32.0_x, 5 / 32.0_x, 10 / 32.0_x, 10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
 
 struct TipCase {
   const char* name;
@@ -64,15 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProbabilityText,
     ::testing::Values(
         // P(X = 2) of B(5, 0.5) as the table has it, 2^-66 below 5/16.
-        TextCase{"TableValueOfFiveSixteenths", 0.3125L - 0x1p-66L, ".", "0.3125"},
-        TextCase{"DecimalComma", 0.3125L - 0x1p-66L, ",", "0,3125"},
-        TextCase{"ATenth", 0.1L, ".", "0.1"}, TextCase{"SmallWithExponent", 1.5e-6L, ",", "1,5e-6"},
-        TextCase{"Zero", 0.0L, ".", "0"}, TextCase{"One", 1.0L, ".", "1"},
-        TextCase{"SmallestNormalBinary64", 0x1p-1022L, ".", "2.2250738585072014e-308"},
+        TextCase{"TableValueOfFiveSixteenths", 0.3125_x - 0x1p-66_x, ".", "0.3125"},
+        TextCase{"DecimalComma", 0.3125_x - 0x1p-66_x, ",", "0,3125"},
+        TextCase{"ATenth", 0.1_x, ".", "0.1"}, TextCase{"SmallWithExponent", 1.5e-6_x, ",", "1,5e-6"},
+        TextCase{"Zero", 0.0_x, ".", "0"}, TextCase{"One", 1.0_x, ".", "1"},
+        TextCase{"SmallestNormalBinary64", 0x1p-1022_x, ".", "2.2250738585072014e-308"},
         // Below binary64's normal range the extended value's own digits, never a 0
         // (2^-1030: the shortest of 19 digits that reads back, by exact arithmetic).
-        TextCase{"BelowBinary64Normals", 0x1p-1030L, ".", "8.691694759793755403e-311"},
-        TextCase{"FarBelowBinary64", 1e-4000L, ",", "1e-4000"}),
+        TextCase{"BelowBinary64Normals", 0x1p-1030_x, ".", "8.691694759793755403e-311"},
+        TextCase{"FarBelowBinary64", 1e-4000_x, ",", "1e-4000"}),
     test_support::RowName);
 
 // The sums over the tables the program computes, against sums of the exact probabilities
@@ -92,7 +93,7 @@ const TailRow kTailRows[] = {
 };
 
 double RelativeError(extended value, extended exact) {
-  return static_cast<double>(std::fabs(value - exact) / exact);
+  return static_cast<double>(rtl::Abs(value - exact) / exact);
 }
 
 TEST(TailSums, AgreeWithTheExactSumsFromTheTailThatEachNames) {
@@ -108,7 +109,7 @@ TEST(TailSums, AgreeWithTheExactSumsFromTheTailThatEachNames) {
 TEST(TailSums, ATailFarBelowTheLastPlaceOfOneKeepsItsDigits) {
   // B(1000, 0.5): P(X ≤ 10) is some 2.5e-278, where a unit in the last place of 1 is
   // 1.1e-19: a sum that went through 1 would leave nothing of it.
-  const binomial::ProbabilityTable table = binomial::BinomialTable(1000, 0.5L);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(1000, 0.5_x);
   const std::span<const extended> entries(table.data(), table.size());
   EXPECT_EQ(chart::ProbabilityText(chart::LowerTail(entries, 10), ".").substr(0, 6), "2.4833");
   EXPECT_EQ(chart::ProbabilityText(chart::UpperTail(entries, 990), ".").substr(0, 6), "2.4833");

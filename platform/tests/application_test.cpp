@@ -158,7 +158,7 @@ TEST_F(RunTest, AClickHandlerThatClosesTheFormEndsTheLoop) {
   auto* button = new TButton(form_);
   button->OnClick = [this](TObject*) { form_->Close(); };
   bool dispatched_after_the_click = false;
-  World().pending.emplace_back([this, button] { ClickByUser(*button); });
+  World().pending.emplace_back([button] { ClickByUser(*button); });
   World().pending.emplace_back([&dispatched_after_the_click] { dispatched_after_the_click = true; });
   application_.Run();
   EXPECT_TRUE(application_.Terminated());

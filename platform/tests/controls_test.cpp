@@ -106,6 +106,9 @@ TEST_F(ControlsTest, ClickCalledByCodePassesTheErrorToTheCaller) {
 using ClickWithoutApplicationTest = platform::testing::FreshWorldTest;
 
 TEST_F(ClickWithoutApplicationTest, AnEscapingErrorGoesToStderrAndNothingCrashes) {
+#if !GTEST_HAS_DEATH_TEST
+  GTEST_SKIP() << "each case runs in a child process, which this platform (WebAssembly) cannot start";
+#else
   ASSERT_EQ(platform::Application, nullptr);
   struct Case {
     const char* name;
@@ -136,6 +139,7 @@ TEST_F(ClickWithoutApplicationTest, AnEscapingErrorGoesToStderrAndNothingCrashes
         ::testing::ExitedWithCode(1), ::testing::HasSubstr(c.written))
         << c.name;
   }
+#endif
 }
 
 TEST_F(ControlsTest, ImageHasNoBitmapUntilItsCanvasIsUsedAndKeepsItsFirstSize) {

@@ -1,7 +1,8 @@
 // Decimal texts to extended: the nearest value, ties to even, gradual underflow, overflow.
-// Portable rows check values built independently (ldexp, numeric_limits, the compiler's
-// own conversion of literals); on glibc every result is also compared bit for bit with
-// strtold_l, over hard cases and over many pseudo-random texts.
+// Portable rows check values built independently (exact scaling, numeric_limits, the
+// compiler's own conversion of literals); on glibc, where long double is the x87 format,
+// every result is also compared bit for bit with strtold_l, over hard cases and over many
+// pseudo-random texts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,10 +13,12 @@
 
 #include "rtl/errors.h"
 #include "rtl/extended.h"
+#include "rtl/extended_parts.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && defined(TEST_SUPPORT_X87_LONG_DOUBLE)
 #include <locale.h>
 
 #include <algorithm>
@@ -34,15 +37,15 @@ const rtl::FormatSettings kPoint{"."};
 
 // Equal values and equal signs: the only way two non-NaN extended values can differ in their bits.
 ::testing::AssertionResult SameExtended(extended actual, extended expected) {
-  if (actual == expected && std::signbit(actual) == std::signbit(expected)) return ::testing::AssertionSuccess();
+  if (actual == expected && rtl::SignBit(actual) == rtl::SignBit(expected)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "got " << std::hexfloat << actual << ", expected " << expected;
 }
 
-extended TwoTo(int power) { return std::ldexp(1.0L, power); }
+extended TwoTo(int power) { return rtl::ScaleByPowerOfTwo(1, power); }
 
 // significand × 2^power, exact for a significand of at most 64 bits.
 extended Scaled(std::uint64_t significand, int power) {
-  return std::ldexp(static_cast<extended>(significand), power);
+  return rtl::ScaleByPowerOfTwo(static_cast<extended>(significand), power);
 }
 
 std::string Repeated(char c, std::size_t count) { return std::string(count, c); }
@@ -63,31 +66,31 @@ const ExactCase kExactCases[] = {
     {"JustAboveTheTieAboveTwoTo64", "18446744073709551617.000000000000000000000000001",
      Scaled((std::uint64_t{1} << 63) + 1, 1)},
     {"JustBelowTheTieAboveTwoTo64", "18446744073709551616.999999999999999999999999999", TwoTo(64)},
-    {"TieAboveOneGoesToOne", kTieAboveOne, 1.0L},
+    {"TieAboveOneGoesToOne", kTieAboveOne, 1.0_x},
     {"JustAboveTheTieAboveOne", kTieAboveOne + "000000000000001", Scaled((std::uint64_t{1} << 63) + 1, -63)},
-    {"JustBelowTheTieAboveOne", kTieAboveOne.substr(0, kTieAboveOne.size() - 1) + "4999999", 1.0L},
+    {"JustBelowTheTieAboveOne", kTieAboveOne.substr(0, kTieAboveOne.size() - 1) + "4999999", 1.0_x},
     {"LargestFinite", "1.18973149535723176502e4932", Limits::max()},
     {"JustBelowTheTieAboveTheLargest", "1.189731495357231765053511589829e4932", Limits::max()},
     {"SmallestNormal", "3.3621031431120935063e-4932", Limits::min()},
     {"SmallestSubnormal", "3.6451995318824746025e-4951", Limits::denorm_min()},
     {"JustAboveHalfTheSmallestSubnormal", "1.82259976594123730126420296681e-4951", Limits::denorm_min()},
-    {"JustBelowHalfTheSmallestSubnormal", "1.82259976594123730126420296680e-4951", 0.0L},
-    {"TenToTheMinus4951IsZero", "1e-4951", 0.0L},
+    {"JustBelowHalfTheSmallestSubnormal", "1.82259976594123730126420296680e-4951", 0.0_x},
+    {"TenToTheMinus4951IsZero", "1e-4951", 0.0_x},
     {"FourPointNineTimesTenToTheMinus4951", "4.9e-4951", Limits::denorm_min()},
     {"TenToTheMinus4950IsThreeSubnormalSteps", "1e-4950", Scaled(3, -16445)},
     {"JustBelowOneAndAHalfSubnormalSteps", "5.46779929782371190379260890042e-4951", Limits::denorm_min()},
     {"JustAboveOneAndAHalfSubnormalSteps", "5.46779929782371190379260890043e-4951", Scaled(2, -16445)},
-    {"ThirtyThousandDigits", "0." + Repeated('3', 30000), 0.333333333333333333333333333333L},
-    {"ThousandsOfLeadingZeros", "0." + Repeated('0', 5000) + "15e5001", 1.5L},
-    {"ThousandsOfLeadingZerosInTheWhole", Repeated('0', 5000) + "7.25", 7.25L},
-    {"ThousandsOfTrailingZeros", "25" + Repeated('0', 6000) + "e-6002", 0.25L},
-    {"AllDigitsOfTheLargestOrder", "1" + Repeated('0', 4932), 1e4932L},
-    {"ExponentWithManyDigits", "1e000000000000000000001", 10.0L},
-    {"VanishingExponentWithManyDigits", "1e-99999999999999999999", 0.0L},
-    {"ZeroWithAHugeExponent", "0e99999999999999999999", 0.0L},
-    {"HugeExponentOfManyZeros", "0." + Repeated('0', 20000) + "1e20001", 1.0L},
-    {"NegativeZero", "-0", -0.0L},
-    {"NegativeUnderflowKeepsTheSign", "-1e-5000", -0.0L},
+    {"ThirtyThousandDigits", "0." + Repeated('3', 30000), 1.0_x / 3},
+    {"ThousandsOfLeadingZeros", "0." + Repeated('0', 5000) + "15e5001", 1.5_x},
+    {"ThousandsOfLeadingZerosInTheWhole", Repeated('0', 5000) + "7.25", 7.25_x},
+    {"ThousandsOfTrailingZeros", "25" + Repeated('0', 6000) + "e-6002", 0.25_x},
+    {"AllDigitsOfTheLargestOrder", "1" + Repeated('0', 4932), 0xd.72cb2a95c7ef6cdp+16380_x},
+    {"ExponentWithManyDigits", "1e000000000000000000001", 10.0_x},
+    {"VanishingExponentWithManyDigits", "1e-99999999999999999999", 0.0_x},
+    {"ZeroWithAHugeExponent", "0e99999999999999999999", 0.0_x},
+    {"HugeExponentOfManyZeros", "0." + Repeated('0', 20000) + "1e20001", 1.0_x},
+    {"NegativeZero", "-0", -0.0_x},
+    {"NegativeUnderflowKeepsTheSign", "-1e-5000", -0.0_x},
     {"NegativeSubnormal", "-3.6451995318824746025e-4951", -Limits::denorm_min()},
 };
 
@@ -99,12 +102,12 @@ TEST_P(ExactDecimal, GivesTheNearestExtendedTiesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactDecimal, ::testing::ValuesIn(kExactCases), test_support::RowName);
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && defined(TEST_SUPPORT_X87_LONG_DOUBLE)
 
 // glibc's strtold rounds correctly; the C locale makes its separator ".".
 extended ReferenceValue(const std::string& text) {
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtold_l(text.c_str(), nullptr, c_locale);
+  return FromLongDouble(strtold_l(text.c_str(), nullptr, c_locale));
 }
 
 // Empty when the conversion and strtold_l agree to the bit (or both overflow).
@@ -114,7 +117,7 @@ std::string Disagreement(const std::string& text) {
     const ::testing::AssertionResult same = SameExtended(rtl::StrToFloat(text, kPoint), expected);
     return same ? std::string() : same.message();
   } catch (const rtl::EConvertError& e) {
-    if (std::isinf(expected)) return {};
+    if (rtl::IsInf(expected)) return {};
     return std::string("raised \"") + e.Message() + "\"";
   }
 }
@@ -131,7 +134,7 @@ TEST(AgreesWithStrtold, OnTheExactCases) {
 std::string Fixed(extended value, int fraction_digits) {
   // Room for 4933 whole digits, the point and the 16446 fraction digits of the finest steps.
   std::vector<char> buffer(32768);
-  const int size = std::snprintf(buffer.data(), buffer.size(), "%.*Lf", fraction_digits, value);
+  const int size = std::snprintf(buffer.data(), buffer.size(), "%.*Lf", fraction_digits, ToLongDouble(value));
   if (size < 0 || static_cast<std::size_t>(size) >= buffer.size()) return "no room";
   return std::string(buffer.data(), static_cast<std::size_t>(size));
 }
@@ -189,8 +192,8 @@ enum Side { kBelow, kAt, kAbove };
 std::string NearMidpointAbove(extended x, Side side) {
   // The step up from x; at the largest finite value, the step its neighbours have.
   const extended step =
-      x == Limits::max() ? x - std::nextafter(x, 0.0L) : std::nextafter(x, Limits::infinity()) - x;
-  const int fraction_digits = std::max(0, 1 - std::ilogb(step));
+      x == Limits::max() ? x - NextAfter(x, 0.0_x) : NextAfter(x, Limits::infinity()) - x;
+  const int fraction_digits = std::max(0, 1 - rtl::BinaryExponent(step));
   const std::string midpoint = Sum(Fixed(x, fraction_digits), Half(Fixed(step, fraction_digits)));
   switch (side) {
     case kBelow: return WithFraction(LessOneInTheLastDigit(midpoint)) + "99999";
@@ -217,9 +220,9 @@ TEST_P(MidpointAgreesWithStrtold, BitForBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MidpointAgreesWithStrtold,
-    ::testing::Values(MidpointCase{"BelowHalfTheSmallestSubnormal", 0.0L, kBelow},
-                      MidpointCase{"HalfTheSmallestSubnormal", 0.0L, kAt},
-                      MidpointCase{"AboveHalfTheSmallestSubnormal", 0.0L, kAbove},
+    ::testing::Values(MidpointCase{"BelowHalfTheSmallestSubnormal", 0.0_x, kBelow},
+                      MidpointCase{"HalfTheSmallestSubnormal", 0.0_x, kAt},
+                      MidpointCase{"AboveHalfTheSmallestSubnormal", 0.0_x, kAbove},
                       MidpointCase{"OneAndAHalfSubnormalSteps", Limits::denorm_min(), kAt},
                       MidpointCase{"TwoAndAHalfSubnormalSteps", Scaled(2, -16445), kAt},
                       MidpointCase{"BelowTheTieUnderTheSmallestNormal", Limits::min() - Limits::denorm_min(), kBelow},
@@ -228,16 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MidpointCase{"BelowTheTieAboveTheLargest", Limits::max(), kBelow},
                       MidpointCase{"TieAboveTheLargestOverflows", Limits::max(), kAt},
                       MidpointCase{"AboveTheTieAboveTheLargest", Limits::max(), kAbove},
-                      MidpointCase{"TieUnderTheLargestOddStep", std::nextafter(Limits::max(), 0.0L), kAt},
+                      MidpointCase{"TieUnderTheLargestOddStep", NextAfter(Limits::max(), 0.0_x), kAt},
                       MidpointCase{"TieAboveTwoTo64", TwoTo(64), kAt},
                       MidpointCase{"TieAboveTwoTo64PlusTwo", Scaled((std::uint64_t{1} << 63) + 1, 1), kAt},
-                      MidpointCase{"TieAboveOne", 1.0L, kAt},
-                      MidpointCase{"TieAboveTheLargestBelowOne", std::nextafter(1.0L, 0.0L), kAt},
-                      MidpointCase{"TieAboveAThird", 1.0L / 3, kAt},
-                      MidpointCase{"BelowTheTieAboveAThird", 1.0L / 3, kBelow},
-                      MidpointCase{"AboveTheTieAboveAThird", 1.0L / 3, kAbove},
-                      MidpointCase{"TieAboveTenToThe4000", 1e4000L, kAt},
-                      MidpointCase{"TieAboveTenToTheMinus4000", 1e-4000L, kAt},
+                      MidpointCase{"TieAboveOne", 1.0_x, kAt},
+                      MidpointCase{"TieAboveTheLargestBelowOne", NextAfter(1.0_x, 0.0_x), kAt},
+                      MidpointCase{"TieAboveAThird", 1.0_x / 3, kAt},
+                      MidpointCase{"BelowTheTieAboveAThird", 1.0_x / 3, kBelow},
+                      MidpointCase{"AboveTheTieAboveAThird", 1.0_x / 3, kAbove},
+                      MidpointCase{"TieAboveTenToThe4000", 0xd.1ba8323fe558c61p+13284_x, kAt},
+                      MidpointCase{"TieAboveTenToTheMinus4000", 0x9.c3d73864f3805cp-13291_x, kAt},
                       MidpointCase{"TieAboveTheLargestOddInteger", Scaled(~std::uint64_t{0}, 0), kAt}),
     test_support::RowName);
 
@@ -318,7 +321,7 @@ extended RandomExtended(TextSource& source) {
   std::uint64_t significand = source.Bits() | (std::uint64_t{1} << 63);
   const int power = static_cast<int>(source.OneIn(8) ? source.Between(-16445, -16383) : source.Between(-16445, 16383));
   if (power < -16382) significand >>= -16382 - power;  // a subnormal keeps only the bits it has room for
-  return std::ldexp(static_cast<extended>(significand), std::max(power - 63, -16445));
+  return rtl::ScaleByPowerOfTwo(static_cast<extended>(significand), std::max(power - 63, -16445));
 }
 
 TEST(AgreesWithStrtold, NearPseudoRandomMidpoints) {
@@ -342,6 +345,6 @@ TEST(AgreesWithStrtold, NearPseudoRandomMidpoints) {
   }
 }
 
-#endif  // defined(__GLIBC__)
+#endif  // defined(__GLIBC__) && defined(TEST_SUPPORT_X87_LONG_DOUBLE)
 
 }  // namespace

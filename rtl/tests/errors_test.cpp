@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rtl/float_checks.h"
+#include "test_support/extended_values.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(Errors, KindsAreDistinct) {
 
 TEST(FloatChecks, MaskedResultsBecomeErrors) {
   const rtl::extended huge = std::numeric_limits<rtl::extended>::max();
-  volatile rtl::extended two = 2;
+  const rtl::extended two = 2;
   EXPECT_THROW(rtl::Checked(huge * two), rtl::EOverflow);
   EXPECT_THROW(rtl::Checked(-huge * two), rtl::EOverflow);
   EXPECT_THROW(rtl::Checked(std::numeric_limits<rtl::extended>::quiet_NaN()), rtl::EInvalidOp);
@@ -40,8 +41,8 @@ TEST(FloatChecks, MaskedResultsBecomeErrors) {
   EXPECT_THROW(rtl::CheckedDivide(0, 0), rtl::EInvalidOp);
   // Underflow is silent: the smallest denormal halved is zero.
   const rtl::extended tiny = std::numeric_limits<rtl::extended>::denorm_min();
-  EXPECT_EQ(rtl::Checked(tiny / two), 0.0L);
-  EXPECT_EQ(rtl::CheckedDivide(3, 2), 1.5L);
+  EXPECT_EQ(rtl::Checked(tiny / two), 0.0_x);
+  EXPECT_EQ(rtl::CheckedDivide(3, 2), 1.5_x);
 }
 
 }  // namespace

@@ -2,46 +2,50 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <span>
+#include <sstream>
+#include <string>
+
+#include "rtl/extended_parts.h"
+#include "test_support/extended_values.h"
 
 namespace {
 
 // A true result from tests/make_exp_ln_reference.py (mpmath): rounded to nearest, and how
 // far the true value lies from that in units in the last place at it.
 struct Reference {
-  long double x;
-  long double rounded;
+  rtl::extended x;
+  rtl::extended rounded;
   int ulp_exponent;
   double offset;
 };
 
 #include "rtl/tests/exp_ln_reference.inc"
 
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+const rtl::extended kInfinity = std::numeric_limits<rtl::extended>::infinity();
 
 // |result - true value| in units in the last place at the true value, on the extended
 // grid (subnormals included): result - rounded is exact for results near the true value.
-long double UlpError(long double result, const Reference& reference) {
-  return std::fabs((result - reference.rounded) / std::ldexp(1.0L, reference.ulp_exponent) - reference.offset);
+rtl::extended UlpError(rtl::extended result, const Reference& reference) {
+  return rtl::Abs((result - reference.rounded) / rtl::ScaleByPowerOfTwo(1, reference.ulp_exponent) - reference.offset);
 }
 
 // Every row within a unit in the last place. Where the result is a normal number, the
 // error is also held to what the reduction's analysis gives (half a unit from the last
 // rounding, a few thousandths from the rest): a lost correction term shows there first.
 // Prints the largest errors seen.
-void ExpectWithinOneUlp(const char* name, long double (*function)(long double), std::span<const Reference> table) {
-  constexpr long double kNormalBound = 0.51L;
+void ExpectWithinOneUlp(const char* name, rtl::extended (*function)(rtl::extended), std::span<const Reference> table) {
+  const rtl::extended kNormalBound = 0.51_x;
   constexpr int kSubnormalUlpExponent = -16445;
-  long double worst_normal = 0;
-  long double worst_subnormal = 0;
-  long double worst_normal_x = 0;
+  rtl::extended worst_normal = 0;
+  rtl::extended worst_subnormal = 0;
+  rtl::extended worst_normal_x = 0;
   for (const Reference& reference : table) {
-    const long double result = function(reference.x);
-    const long double error = UlpError(result, reference);
-    EXPECT_LE(error, 1.0L) << name << "(" << std::hexfloat << reference.x << ") = " << result << ", expected about "
+    const rtl::extended result = function(reference.x);
+    const rtl::extended error = UlpError(result, reference);
+    EXPECT_LE(error, 1.0_x) << name << "(" << std::hexfloat << reference.x << ") = " << result << ", expected about "
                            << reference.rounded;
     if (reference.ulp_exponent == kSubnormalUlpExponent) {
       if (!(error <= worst_subnormal)) worst_subnormal = error;
@@ -51,10 +55,12 @@ void ExpectWithinOneUlp(const char* name, long double (*function)(long double), 
     }
   }
   EXPECT_LE(worst_normal, kNormalBound) << name << "(" << std::hexfloat << worst_normal_x << ")";
+  std::ostringstream at;
+  at << std::hexfloat << worst_normal_x;
   std::printf(
-      "%s over %zu arguments: largest error %.4Lf ulp where the result is normal (at x = %La), %.4Lf ulp "
+      "%s over %zu arguments: largest error %.4f ulp where the result is normal (at x = %s), %.4f ulp "
       "where it is subnormal or 0\n",
-      name, table.size(), worst_normal, worst_normal_x, worst_subnormal);
+      name, table.size(), static_cast<double>(worst_normal), at.str().c_str(), static_cast<double>(worst_subnormal));
 }
 
 TEST(Exp, WithinOneUlpOverTheWholeRange) { ExpectWithinOneUlp("Exp", rtl::Exp, kExpReference); }
@@ -62,58 +68,58 @@ TEST(Exp, WithinOneUlpOverTheWholeRange) { ExpectWithinOneUlp("Exp", rtl::Exp, k
 TEST(Ln, WithinOneUlpOverAllPositiveValues) { ExpectWithinOneUlp("Ln", rtl::Ln, kLnReference); }
 
 TEST(Exp, ExactAndSpecialValues) {
-  EXPECT_EQ(rtl::Exp(0.0L), 1.0L);
-  EXPECT_EQ(rtl::Exp(-0.0L), 1.0L);
+  EXPECT_EQ(rtl::Exp(0.0_x), 1.0_x);
+  EXPECT_EQ(rtl::Exp(-0.0_x), 1.0_x);
   EXPECT_EQ(rtl::Exp(kInfinity), kInfinity);
-  EXPECT_EQ(rtl::Exp(-kInfinity), 0.0L);
-  EXPECT_TRUE(std::isnan(rtl::Exp(std::numeric_limits<long double>::quiet_NaN())));
-  EXPECT_EQ(rtl::Exp(11357.0L), kInfinity);
-  EXPECT_EQ(rtl::Exp(-11400.0L), 0.0L);
-  EXPECT_EQ(rtl::Exp(-1e6L), 0.0L);
+  EXPECT_EQ(rtl::Exp(-kInfinity), 0.0_x);
+  EXPECT_TRUE(rtl::IsNan(rtl::Exp(std::numeric_limits<rtl::extended>::quiet_NaN())));
+  EXPECT_EQ(rtl::Exp(11357.0_x), kInfinity);
+  EXPECT_EQ(rtl::Exp(-11400.0_x), 0.0_x);
+  EXPECT_EQ(rtl::Exp(-1e6_x), 0.0_x);
 }
 
 // Overflow comes exactly past the largest argument whose result rounds to a finite
 // value; below the smallest one whose result rounds to 2^-16445 the neighbour gives 0 or
 // that, both half a unit from a true value half way between.
 TEST(Exp, OverflowsExactlyPastItsThreshold) {
-  EXPECT_TRUE(std::isfinite(rtl::Exp(kExpLargestFiniteArgument)));
-  EXPECT_EQ(rtl::Exp(std::nextafter(kExpLargestFiniteArgument, kInfinity)), kInfinity);
-  EXPECT_GT(rtl::Exp(kExpSmallestNonzeroArgument), 0.0L);
-  EXPECT_EQ(rtl::Exp(std::nextafter(kExpSmallestNonzeroArgument, -kInfinity) - 1e-3L), 0.0L);
+  EXPECT_TRUE(rtl::IsFinite(rtl::Exp(kExpLargestFiniteArgument)));
+  EXPECT_EQ(rtl::Exp(NextAfter(kExpLargestFiniteArgument, kInfinity)), kInfinity);
+  EXPECT_GT(rtl::Exp(kExpSmallestNonzeroArgument), 0.0_x);
+  EXPECT_EQ(rtl::Exp(NextAfter(kExpSmallestNonzeroArgument, -kInfinity) - 1e-3_x), 0.0_x);
 }
 
 TEST(Ln, ExactAndSpecialValues) {
-  EXPECT_TRUE(std::signbit(rtl::Ln(1.0L)) == false && rtl::Ln(1.0L) == 0.0L);
-  EXPECT_EQ(rtl::Ln(0.0L), -kInfinity);
-  EXPECT_EQ(rtl::Ln(-0.0L), -kInfinity);
+  EXPECT_TRUE(rtl::SignBit(rtl::Ln(1.0_x)) == false && rtl::Ln(1.0_x) == 0.0_x);
+  EXPECT_EQ(rtl::Ln(0.0_x), -kInfinity);
+  EXPECT_EQ(rtl::Ln(-0.0_x), -kInfinity);
   EXPECT_EQ(rtl::Ln(kInfinity), kInfinity);
-  for (const long double x : {-1.0L, -std::numeric_limits<long double>::denorm_min(), -kInfinity,
-                              std::numeric_limits<long double>::quiet_NaN()})
-    EXPECT_TRUE(std::isnan(rtl::Ln(x))) << x;
+  for (const rtl::extended x : {-1.0_x, -std::numeric_limits<rtl::extended>::denorm_min(), -kInfinity,
+                              std::numeric_limits<rtl::extended>::quiet_NaN()})
+    EXPECT_TRUE(rtl::IsNan(rtl::Ln(x))) << x;
 }
 
 // Dense runs of neighbouring arguments where the computation changes its way: around 0
 // and 1, the ends of the reductions' intervals, the subnormal and overflow ends.
 TEST(ExpAndLn, NeverDecreaseOverRunsOfNeighbours) {
   constexpr int kRun = 2000;
-  const auto expect_monotonic = [](const char* name, long double (*function)(long double), long double start) {
-    long double x = start;
-    long double previous = function(x);
+  const auto expect_monotonic = [](const char* name, rtl::extended (*function)(rtl::extended), rtl::extended start) {
+    rtl::extended x = start;
+    rtl::extended previous = function(x);
     for (int i = 0; i < kRun; ++i) {
-      const long double next_x = std::nextafter(x, kInfinity);
-      const long double value = function(next_x);
+      const rtl::extended next_x = NextAfter(x, kInfinity);
+      const rtl::extended value = function(next_x);
       ASSERT_LE(previous, value) << name << " at " << std::hexfloat << x << " and " << next_x;
       x = next_x;
       previous = value;
     }
   };
-  const long double ln2 = 0.693147180559945309417232121458176568L;
-  for (const long double start :
-       {-std::ldexp(1.0L, -63), -ln2 / 256 - std::ldexp(1.0L, -71), ln2 / 256 - std::ldexp(1.0L, -71), -11355.6L,
-        -11399.4985314888L, kExpLargestFiniteArgument - std::ldexp(1.0L, -40)})
+  const rtl::extended ln2 = 0.693147180559945309417232121458176568_x;
+  for (const rtl::extended start :
+       {-rtl::ScaleByPowerOfTwo(1, -63), -ln2 / 256 - rtl::ScaleByPowerOfTwo(1, -71), ln2 / 256 - rtl::ScaleByPowerOfTwo(1, -71), -11355.6_x,
+        -11399.4985314888_x, kExpLargestFiniteArgument - rtl::ScaleByPowerOfTwo(1, -40)})
     expect_monotonic("Exp", rtl::Exp, start);
-  for (const long double start : {1 - std::ldexp(1.0L, -55), 1.41421356237309504L, 2 - std::ldexp(1.0L, -54),
-                                  std::numeric_limits<long double>::min() * (1 - std::ldexp(1.0L, -54))})
+  for (const rtl::extended start : {1 - rtl::ScaleByPowerOfTwo(1, -55), 1.41421356237309504_x, 2 - rtl::ScaleByPowerOfTwo(1, -54),
+                                  std::numeric_limits<rtl::extended>::min() * (1 - rtl::ScaleByPowerOfTwo(1, -54))})
     expect_monotonic("Ln", rtl::Ln, start);
 }
 

@@ -13,26 +13,31 @@
 #include <random>
 #include <string>
 
+#include "rtl/extended_parts.h"
 #include "rtl/text_to_number.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
+#include "test_support/same_bits.h"
 
 namespace {
 
 using rtl::extended;
 
-bool SameBits(extended a, extended b) { return std::memcmp(&a, &b, 10) == 0; }
+#if defined(TEST_SUPPORT_X87_LONG_DOUBLE)
 
-// The C library's own exact conversions: value to decimal with count significant digits
-// in the given rounding direction, and back to nearest.
+// The C library's own exact conversions on the unit's long double: value to decimal with
+// count significant digits in the given rounding direction, and back to nearest.
 std::string GlibcDigits(extended value, int count, int rounding) {
   std::fesetround(rounding);
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", count - 1, value);
+  std::snprintf(text, sizeof text, "%.*Le", count - 1, ToLongDouble(value));
   std::fesetround(FE_TONEAREST);
   return text;
 }
 
-bool GlibcReadsBack(const std::string& text, extended value) { return SameBits(std::strtold(text.c_str(), nullptr), value); }
+bool GlibcReadsBack(const std::string& text, extended value) {
+  return SameBits(FromLongDouble(std::strtold(text.c_str(), nullptr)), value);
+}
 
 // The fewest significant digits with which some decimal reads back to value, by the C
 // library: a decimal of that many digits that reads back lies next to the value, below
@@ -58,6 +63,8 @@ int SignificantDigits(const std::string& text) {
   return static_cast<int>(digits.find_last_not_of('0') - first + 1);
 }
 
+#endif
+
 struct TextCase {
   const char* name;
   extended value;
@@ -75,15 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FloatToShortestText,
     ::testing::Values(
         // 5/16 and 10/32 are exact binary fractions.
-        TextCase{"FiveSixteenths", 0.3125L, "0.3125"}, TextCase{"Half", 0.5L, "0.5"},
+        TextCase{"FiveSixteenths", 0.3125_x, "0.3125"}, TextCase{"Half", 0.5_x, "0.5"},
         // Not exact in binary, and still one digit.
-        TextCase{"Tenth", 0.1L, "0.1"}, TextCase{"ThreeTenths", 0.3L, "0.3"},
-        TextCase{"One", 1.0L, "1"}, TextCase{"Negative", -2.5L, "-2.5"},
-        TextCase{"IntegerWithZeros", 1200.0L, "1200"},
-        TextCase{"LargestPlain", 999999999999999.0L, "999999999999999"},
-        TextCase{"PowerOfTenFifteenHasAnExponent", 1e15L, "1e15"},
-        TextCase{"SmallestPlain", 1e-5L, "0.00001"}, TextCase{"BelowItAnExponent", 1.5e-6L, "1.5e-6"},
-        TextCase{"Zero", 0.0L, "0"}, TextCase{"NegativeZero", -0.0L, "-0"},
+        TextCase{"Tenth", 0.1_x, "0.1"}, TextCase{"ThreeTenths", 0.3_x, "0.3"},
+        TextCase{"One", 1.0_x, "1"}, TextCase{"Negative", -2.5_x, "-2.5"},
+        TextCase{"IntegerWithZeros", 1200.0_x, "1200"},
+        TextCase{"LargestPlain", 999999999999999.0_x, "999999999999999"},
+        TextCase{"PowerOfTenFifteenHasAnExponent", 1e15_x, "1e15"},
+        TextCase{"SmallestPlain", 1e-5_x, "0.00001"}, TextCase{"BelowItAnExponent", 1.5e-6_x, "1.5e-6"},
+        TextCase{"Zero", 0.0_x, "0"}, TextCase{"NegativeZero", -0.0_x, "-0"},
         TextCase{"Infinity", std::numeric_limits<extended>::infinity(), "INF"},
         TextCase{"NegativeInfinity", -std::numeric_limits<extended>::infinity(), "-INF"},
         TextCase{"NaN", std::numeric_limits<extended>::quiet_NaN(), "NAN"},
@@ -123,8 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleTextCase{"NaN", std::numeric_limits<double>::quiet_NaN(), "NAN"}),
     test_support::RowName);
 
+#if defined(TEST_SUPPORT_X87_LONG_DOUBLE)
+
 TEST(FloatToShortestTextReadBack, NeedsTwentyOrMoreDigitsForAThird) {
-  const extended third = 1.0L / 3.0L;
+  const extended third = 1.0_x / 3.0_x;
   const std::string text = rtl::FloatToShortestText(third);
   EXPECT_TRUE(SameBits(rtl::StrToFloat(text, rtl::FormatSettings{"."}), third)) << text;
   EXPECT_EQ(SignificantDigits(text), FewestDigitsByGlibc(third)) << text;
@@ -153,9 +162,9 @@ TEST(FloatToShortestTextReadBack, RandomValuesReadBackWithTheFewestDigits) {
     significand &= ~std::uint64_t{0} << (64 - kept);
     // Small exponents, where probabilities live, half of the time.
     const int exponent = (i % 2 == 0) ? exponent_of_two(random) : static_cast<int>(random() % 80) - 70;
-    extended value = std::ldexp(static_cast<extended>(significand), exponent - 63);
+    extended value = rtl::ScaleByPowerOfTwo(static_cast<extended>(significand), exponent - 63);
     if (i % 7 == 0) value = -value;
-    if (value == 0 || std::isinf(value)) continue;
+    if (value == 0 || rtl::IsInf(value)) continue;
 
     const std::string text = rtl::FloatToShortestText(value);
     SCOPED_TRACE(text);
@@ -164,5 +173,7 @@ TEST(FloatToShortestTextReadBack, RandomValuesReadBackWithTheFewestDigits) {
     ASSERT_EQ(SignificantDigits(text), FewestDigitsByGlibc(value));
   }
 }
+
+#endif
 
 }  // namespace

@@ -73,11 +73,11 @@ def next_down(value):
 
 def literal(value):
     if value == 0:
-        return "0.0L"
+        return "0.0_x"
     sign = "-" if value < 0 else ""
     step = ulp_exponent(value)
     whole = int(mpmath.ldexp(abs(value), -step))
-    return f"{sign}0x{whole:X}p{step}L"
+    return f"{sign}0x{whole:X}p{step}_x"
 
 
 def row(x, true_value):
@@ -162,15 +162,15 @@ def unique(values):
 
 print("// Written by rtl/tests/make_exp_ln_reference.py: {x, f(x) rounded to nearest, the exponent")
 print("// of a unit in the last place at f(x), (f(x) - rounded) in those units}.")
-print(f"constexpr long double kExpLargestFiniteArgument = {literal(largest_finite)};")
-print(f"constexpr long double kExpSmallestNonzeroArgument = {literal(smallest_nonzero)};")
-print("constexpr Reference kExpReference[] = {")
+print(f"const rtl::extended kExpLargestFiniteArgument = {literal(largest_finite)};")
+print(f"const rtl::extended kExpSmallestNonzeroArgument = {literal(smallest_nonzero)};")
+print("const Reference kExpReference[] = {")
 for x in unique(exp_arguments):
     if x > largest_finite:
         continue
     print("    " + row(x, mpmath.exp(x)))
 print("};")
-print("constexpr Reference kLnReference[] = {")
+print("const Reference kLnReference[] = {")
 for x in unique(ln_arguments):
     print("    " + row(x, mpmath.log(x)))
 print("};")

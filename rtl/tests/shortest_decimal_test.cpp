@@ -8,12 +8,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "rtl/extended_parts.h"
 #include "rtl/float_to_text.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -23,13 +24,7 @@ using Limits = std::numeric_limits<extended>;
 
 // The extended value of the given sign, biased exponent and significand (integer bit included).
 extended FromParts(bool negative, int biased_exponent, std::uint64_t significand) {
-  unsigned char bytes[sizeof(extended)] = {};
-  std::memcpy(bytes, &significand, sizeof significand);
-  const auto sign_and_exponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent);
-  std::memcpy(bytes + 8, &sign_and_exponent, sizeof sign_and_exponent);
-  extended value = 0;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+  return rtl::FromFields({significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent)});
 }
 
 struct HardCase {
@@ -56,20 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShortestText,
     ::testing::Values(
         // Powers of ten: exact in binary up to 10^27, the value on a decade's edge.
-        HardCase{"One", 1.0L, "1"}, HardCase{"Ten", 10.0L, "10"}, HardCase{"TenTo17", 1e17L, "1e17"},
-        HardCase{"TenTo18", 1e18L, "1e18"}, HardCase{"TenTo19", 1e19L, "1e19"}, HardCase{"TenTo27", 1e27L, "1e27"},
-        HardCase{"TenTo28", 1e28L, "1e28"}, HardCase{"Tenth", 0.1L, "0.1"}, HardCase{"TenToMinus5", 1e-5L, "0.00001"},
-        HardCase{"TenToMinus300", 1e-300L, "1e-300"}, HardCase{"TenTo4932", 1e4932L, "1e4932"},
-        HardCase{"TenToMinus4932", 1e-4932L, "1e-4932"}, HardCase{"TenToMinus4950", 1e-4950L, "1e-4950"},
+        HardCase{"One", 1.0_x, "1"}, HardCase{"Ten", 10.0_x, "10"}, HardCase{"TenTo17", 1e17_x, "1e17"},
+        HardCase{"TenTo18", 1e18_x, "1e18"}, HardCase{"TenTo19", 1e19_x, "1e19"}, HardCase{"TenTo27", 1e27_x, "1e27"},
+        HardCase{"TenTo28", 1e28_x, "1e28"}, HardCase{"Tenth", 0.1_x, "0.1"}, HardCase{"TenToMinus5", 1e-5_x, "0.00001"},
+        HardCase{"TenToMinus300", 1e-300_x, "1e-300"}, HardCase{"TenTo4932", 1e4932_x, "1e4932"},
+        HardCase{"TenToMinus4932", 1e-4932_x, "1e-4932"}, HardCase{"TenToMinus4950", 1e-4950_x, "1e-4950"},
         // Powers of two; 2^-29 = 1.86264514923095703125e-9 exactly, 21 digits: the two
         // decimals of 20 digits around it both read back, and it lies halfway between them:
         // the even one.
-        HardCase{"TwoToMinus29", 0x1p-29L, "1.8626451492309570312e-9"}, HardCase{"TwoTo63", 0x1p63L, "9.223372036854775808e18"},
-        HardCase{"TwoTo64", 0x1p64L, "1.8446744073709551616e19"}, HardCase{"Half", 0.5L, "0.5"},
-        HardCase{"TwoToMinus16382", 0x1p-16382L, ""}, HardCase{"TwoTo16383", 0x1p16383L, ""},
+        HardCase{"TwoToMinus29", 0x1p-29_x, "1.8626451492309570312e-9"}, HardCase{"TwoTo63", 0x1p63_x, "9.223372036854775808e18"},
+        HardCase{"TwoTo64", 0x1p64_x, "1.8446744073709551616e19"}, HardCase{"Half", 0.5_x, "0.5"},
+        HardCase{"TwoToMinus16382", 0x1p-16382_x, ""}, HardCase{"TwoTo16383", 0x1p16383_x, ""},
         // Around 1, where the neighbour below is half as far as the one above.
-        HardCase{"OneAndAUnit", 1.0L + 0x1p-63L, "1.0000000000000000001"},
-        HardCase{"OneLessAUnit", 1.0L - 0x1p-64L, "0.99999999999999999995"},
+        HardCase{"OneAndAUnit", 1.0_x + 0x1p-63_x, "1.0000000000000000001"},
+        HardCase{"OneLessAUnit", 1.0_x - 0x1p-64_x, "0.99999999999999999995"},
         // The subnormals: the smallest, 3.645e-4951, whose neighbours' midpoints take in
         // every one-digit decimal from 2e-4951 to 5e-4951; the largest; the smallest normal.
         HardCase{"SmallestSubnormal", Limits::denorm_min(), "4e-4951"},
@@ -80,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         HardCase{"LargestFinite", Limits::max(), ""},
         HardCase{"BelowLargestFinite", FromParts(false, 0x7FFE, ~std::uint64_t{0} - 1), ""},
         // A third needs 20 digits; these 21, the most any value needs.
-        HardCase{"Third", 1.0L / 3.0L, "0.33333333333333333334"},
-        HardCase{"TwentyOneDigits", 0xc.fc15436e6fd2913p-7L, "0.101442964482770197264"},
-        HardCase{"TwentyOneDigitsAbove100", 0xf.deb0ba0356e1f24p+3L, "126.959073072931515364"},
-        HardCase{"TwentyOneDigitsWithExponent", 0xe.32f63b02d00ac52p-37L, "1.03311829148430051254e-10"}),
+        HardCase{"Third", 1.0_x / 3.0_x, "0.33333333333333333334"},
+        HardCase{"TwentyOneDigits", 0xc.fc15436e6fd2913p-7_x, "0.101442964482770197264"},
+        HardCase{"TwentyOneDigitsAbove100", 0xf.deb0ba0356e1f24p+3_x, "126.959073072931515364"},
+        HardCase{"TwentyOneDigitsWithExponent", 0xe.32f63b02d00ac52p-37_x, "1.03311829148430051254e-10"}),
     test_support::RowName);
 
 // Each band of biased exponents gets its own share of the patterns, so that the bands
@@ -114,7 +109,7 @@ TEST_P(RandomPatterns, GiveTheSameTextBothWaysAndMostlyFast) {
     if (significand == 0) continue;
     const extended value = FromParts(random() % 2 == 0, biased, significand);
     ++patterns;
-    if (rtl::FastShortestDecimal(std::fabs(value))) ++answered_fast;
+    if (rtl::FastShortestDecimal(rtl::Abs(value))) ++answered_fast;
     const std::string text = rtl::FloatToShortestText(value);
     const std::string exact = rtl::FloatToShortestTextByReadBack(value);
     ASSERT_EQ(text, exact) << "biased exponent " << biased << ", significand " << std::hex << significand;

@@ -646,6 +646,37 @@ TEST_F(SoftExtendedTest, ToInt64MatchesTheUnit) {
   EXPECT_EQ(failures, 0);
 }
 
+long double FlooredOnTheUnit(long double x) {
+  volatile long double in = x;
+  volatile long double out = std::floor(in);
+  return out;
+}
+
+TEST_F(SoftExtendedTest, FloorMatchesTheUnit) {
+  const long double cases[] = {
+      0.5L, -0.5L, 1.5L, -1.5L, 1, -1, 0.0L, -0.0L,    // halves and integers; zeros keep their sign
+      1 - 0x1p-64L, -1 + 0x1p-64L, 1 + kUlpOfOne,       // just inside and outside the integers
+      kMinSubnormal, -kMinSubnormal, -kMinNormal,       // the tiniest values: 0, and -1 below zero
+      0x1p62L + 0.5L, -0x1p62L - 0.5L, 0x1p63L - 0.5L,  // the last fractions the format holds
+      -0x1p63L + 0.5L, 0x1p63L, -0x1p63L, -0x1p63L - 1, // integers from 2^63 up, as they are
+      kLargest, -kLargest, kInfinity, -kInfinity, kQuietNaN, kSignallingNaN, kIndefinite,
+  };
+  for (const long double x : cases) {
+    EXPECT_EQ(BitsOf(FlooredOnTheUnit(x)), BitsOf(rtl::Floor(Soft(x)))) << Hex(BitsOf(x));
+  }
+  OperandSource source;
+  int failures = 0;
+  for (int i = 0; i < 200000; ++i) {
+    // Mostly values from 2^-3 to 2^65, where the fraction matters.
+    const long double x = (i % 4) == 0 ? source.Any() : source.Finite(16383 - 3 + source.Below(68), source.Coin());
+    const SoftExtended soft = Soft(x);
+    // The C library's way with the invalid encodings is its own.
+    if (soft.BiasedExponent() != 0 && (soft.Significand() >> 63) == 0) continue;
+    if (BitsOf(FlooredOnTheUnit(x)) != BitsOf(rtl::Floor(soft)) && ++failures <= 10) ADD_FAILURE() << Hex(BitsOf(x));
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 // ---- Scaling and splitting ----
 
 long double ScaledOnTheUnit(long double x, int n) {
@@ -705,6 +736,48 @@ TEST_F(SoftExtendedTest, FrexpAndBinaryExponentMatchTheCLibrary) {
     }
   }
   EXPECT_EQ(rtl::BinaryExponent(SoftExtended()), std::numeric_limits<int>::min());
+}
+
+// ---- Limits and exact constants ----
+
+TEST(SoftExtended, LimitsAreTheUnitsLongDouble) {
+  using Soft = std::numeric_limits<SoftExtended>;
+  using Unit = std::numeric_limits<long double>;
+  EXPECT_EQ(BitsOf(Soft::min()), BitsOf(Unit::min()));
+  EXPECT_EQ(BitsOf(Soft::max()), BitsOf(Unit::max()));
+  EXPECT_EQ(BitsOf(Soft::lowest()), BitsOf(Unit::lowest()));
+  EXPECT_EQ(BitsOf(Soft::epsilon()), BitsOf(Unit::epsilon()));
+  EXPECT_EQ(BitsOf(Soft::round_error()), BitsOf(Unit::round_error()));
+  EXPECT_EQ(BitsOf(Soft::infinity()), BitsOf(Unit::infinity()));
+  EXPECT_EQ(BitsOf(Soft::quiet_NaN()), BitsOf(Unit::quiet_NaN()));
+  EXPECT_EQ(BitsOf(Soft::signaling_NaN()), BitsOf(Unit::signaling_NaN()));
+  EXPECT_EQ(BitsOf(Soft::denorm_min()), BitsOf(Unit::denorm_min()));
+  EXPECT_EQ(Soft::digits, Unit::digits);
+  EXPECT_EQ(Soft::digits10, Unit::digits10);
+  EXPECT_EQ(Soft::max_digits10, Unit::max_digits10);
+  EXPECT_EQ(Soft::min_exponent, Unit::min_exponent);
+  EXPECT_EQ(Soft::min_exponent10, Unit::min_exponent10);
+  EXPECT_EQ(Soft::max_exponent, Unit::max_exponent);
+  EXPECT_EQ(Soft::max_exponent10, Unit::max_exponent10);
+  EXPECT_EQ(Soft::has_denorm, Unit::has_denorm);
+  EXPECT_EQ(Soft::round_style, Unit::round_style);
+  EXPECT_EQ(Soft::is_iec559, Unit::is_iec559);
+}
+
+TEST(SoftExtended, ExactlyIsTheSignificandTimesThePower) {
+  const struct {
+    uint64_t significand;
+    int exponent;
+    long double expected;
+  } cases[] = {
+      {0xB504F333F9DE6484, -63, 0xB504F333F9DE6484p-63L}, {0xC000000000000000, 0, 0xC000000000000000p0L},
+      {3, -1, 1.5L},  {1, -16382, 0x1p-16382L},            {~uint64_t{0}, 16320, kLargest},
+      {0, 5, 0.0L},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BitsOf(SoftExtended::Exactly(c.significand, c.exponent)), BitsOf(c.expected));
+  // Not a normal number: no constant.
+  EXPECT_ANY_THROW(SoftExtended::Exactly(1, -16383));
+  EXPECT_ANY_THROW(SoftExtended::Exactly(1, 16384));
 }
 
 }  // namespace

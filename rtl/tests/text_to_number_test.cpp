@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rtl/errors.h"
+#include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
@@ -32,21 +33,21 @@ TEST_P(AcceptedFloat, GivesTheNearestExtended) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptedFloat,
-    ::testing::Values(FloatCase{"Plain", "0.5", &kPoint, 0.5L},
-                      FloatCase{"BlanksAround", " 0.25 ", &kPoint, 0.25L},
-                      FloatCase{"CommaSeparator", "0,25", &kComma, 0.25L},
-                      FloatCase{"Integer", "3", &kPoint, 3.0L},
-                      FloatCase{"Signs", "-2.5", &kPoint, -2.5L},
-                      FloatCase{"PlusSign", "+2.5", &kPoint, 2.5L},
-                      FloatCase{"TrailingSeparator", "5.", &kPoint, 5.0L},
-                      FloatCase{"LeadingSeparator", ".5", &kPoint, 0.5L},
-                      FloatCase{"Exponent", "1E3", &kPoint, 1000.0L},
-                      FloatCase{"SmallExponent", "25e-2", &kPoint, 0.25L},
-                      FloatCase{"SignedExponent", "1.5e+2", &kPoint, 150.0L},
+    ::testing::Values(FloatCase{"Plain", "0.5", &kPoint, 0.5_x},
+                      FloatCase{"BlanksAround", " 0.25 ", &kPoint, 0.25_x},
+                      FloatCase{"CommaSeparator", "0,25", &kComma, 0.25_x},
+                      FloatCase{"Integer", "3", &kPoint, 3.0_x},
+                      FloatCase{"Signs", "-2.5", &kPoint, -2.5_x},
+                      FloatCase{"PlusSign", "+2.5", &kPoint, 2.5_x},
+                      FloatCase{"TrailingSeparator", "5.", &kPoint, 5.0_x},
+                      FloatCase{"LeadingSeparator", ".5", &kPoint, 0.5_x},
+                      FloatCase{"Exponent", "1E3", &kPoint, 1000.0_x},
+                      FloatCase{"SmallExponent", "25e-2", &kPoint, 0.25_x},
+                      FloatCase{"SignedExponent", "1.5e+2", &kPoint, 150.0_x},
                       // 0.3 must be the extended nearest to 3/10, not a double widened.
-                      FloatCase{"NearestExtended", "0.3", &kPoint, 0.3L},
-                      FloatCase{"LargestOrder", "1e4932", &kPoint, 1e4932L},
-                      FloatCase{"UnderflowIsZero", "1e-5000", &kPoint, 0.0L}),
+                      FloatCase{"NearestExtended", "0.3", &kPoint, 0.3_x},
+                      FloatCase{"LargestOrder", "1e4932", &kPoint, 0xd.72cb2a95c7ef6cdp+16380_x},
+                      FloatCase{"UnderflowIsZero", "1e-5000", &kPoint, 0.0_x}),
     test_support::RowName);
 
 struct BadText {
@@ -122,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DefaultFormatSettings, GiveTheSeparatorOfTheOneArgumentForm) {
   EXPECT_EQ(rtl::DefaultFormatSettings().DecimalSeparator, ".");
   rtl::DefaultFormatSettings().DecimalSeparator = ",";
-  EXPECT_EQ(rtl::StrToFloat("0,25"), 0.25L);
+  EXPECT_EQ(rtl::StrToFloat("0,25"), 0.25_x);
   EXPECT_THROW(rtl::StrToFloat("0.25"), rtl::EConvertError);
   rtl::DefaultFormatSettings().DecimalSeparator = ".";
-  EXPECT_EQ(rtl::StrToFloat("0.25"), 0.25L);
+  EXPECT_EQ(rtl::StrToFloat("0.25"), 0.25_x);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
 #include "platform/bitmap.h"
+#include "test_support/extended_values.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class Picture {
 TEST(ChartOnTheQtBitmap, WorkedExampleHasExactlyTheseGeometricPixels) {
   platform::TBitmap bitmap(1000, 700);
   chart::ClearChart(bitmap.Canvas(), 1000, 700);
-  chart::DrawBarChart(bitmap.Canvas(), 1000, 700, 5, binomial::BinomialTable(5, 0.5L));
+  chart::DrawBarChart(bitmap.Canvas(), 1000, 700, 5, binomial::BinomialTable(5, 0.5_x));
 
   Picture expected(1000, 700);
   // Axis (50, 630) to (950, 630), pen 3 with round ends: the middle row one pixel longer each way.
