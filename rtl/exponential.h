@@ -36,7 +36,10 @@ inline constexpr extended kBelowUnderflow = -11400;
 // polynomial to r^6 (the next term is below 2^-72). 2^(k/128) = 2^m 2^(j/128), j = k mod 128,
 // with 2^(j/128) in two parts: the sum 2^(j/128) + (lo + 2^(j/128) (e^r - 1)) rounds once
 // (half a unit in the last place) beside errors of about 2^-70 of the result.
-inline extended Exp(extended x) {
+// Always inlined: mingw-w64's g++ left it out of line in the table's loop, where the Win64
+// convention passes and returns an extended through memory, and the table took twice the
+// time of its exponentials inlined.
+[[gnu::always_inline]] inline extended Exp(extended x) {
   if (!(x >= kBelowUnderflow)) return x < 0 ? 0 : x;  // a NaN stays one
   if (x > kAboveOverflow) return kInfinity;
   const extended k_value = (x * kTableStepsPerLn2 + kRoundingShift) - kRoundingShift;

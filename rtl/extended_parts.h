@@ -85,7 +85,9 @@ inline extended ScaleByPowerOfTwo(extended x, int n) {
     biased = static_cast<std::uint16_t>(n + extended_parts::kExponentBias);
   else
     significand = std::uint64_t{1} << (n - extended_parts::kLowestSubnormalExponent);
-  extended power = 0;
+  // Left unset: its ten bytes are written below. Set to 0, it took a ten-byte store of
+  // the unit's before the two that overwrite it, which slowed every Exp by about a tenth.
+  extended power;
   std::memcpy(&power, &significand, 8);
   std::memcpy(reinterpret_cast<unsigned char*>(&power) + 8, &biased, 2);
   return x * power;

@@ -2,10 +2,10 @@
 # Installs what is missing, builds, and runs every test: the suite as built, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows builds and
 # their release under Wine, the WebAssembly build under Node.js, the site in headless
-# Chromium, the probability tables of every home compared, and the fuzzers briefly. Each stage says when it started and how many
-# tests it ran, failed and skipped; a failed stage does not stop the others, and the last
-# line sums all stages up ("N passed,
-# N failed, N skipped"). Exits 1 if any test or stage failed.
+# Chromium, the probability tables of every home compared, and the fuzzers briefly. Each
+# stage says when it started and how many tests it ran, failed and skipped; a failed stage
+# does not stop the others, and the last line sums all stages up ("N passed, N failed,
+# N skipped"). Exits 1 if any test or stage failed.
 # BINOMIAL_32BIT=off treats the machine as one that runs no 32-bit programs, and
 # BINOMIAL_CHART_COMPARISON=off leaves out the comparison of the Windows chart with the Linux
 # one; both are meant for checking the test command itself.
