@@ -5,10 +5,8 @@ namespace platform::web {
 std::string ToCssColor(TColor color) {
   if (IsSystemColor(color)) {
     switch (SystemColorOf(color)) {
-      case SystemColor::ButtonFace:
-        return "rgb(240, 240, 240)";
-      case SystemColor::WindowText:
-        return "rgb(0, 0, 0)";
+      case SystemColor::ButtonFace: return "rgb(240, 240, 240)";
+      case SystemColor::WindowText: return "rgb(0, 0, 0)";
     }
     return "rgb(240, 240, 240)";
   }

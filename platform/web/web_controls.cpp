@@ -46,7 +46,8 @@ template class WebControl<peer::Image>;
 template class WebWinControl<peer::Edit>;
 template class WebWinControl<peer::Button>;
 
-WebLabel::WebLabel(peer::Form& parent) : WebControl(parent, page::NewControl(dynamic_cast<WebForm&>(parent).Element(), "label")) {}
+WebLabel::WebLabel(peer::Form& parent)
+    : WebControl(parent, page::NewControl(dynamic_cast<WebForm&>(parent).Element(), "label")) {}
 
 void WebLabel::SetCaption(const std::string& caption) { page::SetText(Element(), caption); }
 

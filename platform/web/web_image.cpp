@@ -19,8 +19,7 @@ std::vector<WebImage*>& Images() {
 
 }  // namespace
 
-WebImage::WebImage(peer::Form& parent)
-    : WebControl(parent, page::NewImage(dynamic_cast<WebForm&>(parent).Element())) {
+WebImage::WebImage(peer::Form& parent) : WebControl(parent, page::NewImage(dynamic_cast<WebForm&>(parent).Element())) {
   Images().push_back(this);
   Listen(Element(), [this](const page::Event& event) { OnEvent(event); });
 }
@@ -84,9 +83,7 @@ void WebImage::OnEvent(const page::Event& event) {
       }
       break;
     case page::EventKind::kPointerLeave:
-    case page::EventKind::kFocusLeft:
-      page::ShowToolTip(Element(), 0, 0, "");
-      break;
+    case page::EventKind::kFocusLeft: page::ShowToolTip(Element(), 0, 0, ""); break;
     case page::EventKind::kContextMenu:
       // From the keyboard (a is -1): at the keyboard's place on the image.
       if (event.a < 0) {
@@ -109,15 +106,15 @@ void WebImage::OnEvent(const page::Event& event) {
         keys(static_cast<peer::NavigationKey>(event.a));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void WebImage::OpenMenu(int x, int y) {
   if (menu_entries_.empty()) return;
   std::vector<std::pair<std::string, bool>> entries;
-  for (const peer::MenuEntry& entry : menu_entries_) entries.emplace_back(entry.caption, !entry.enabled || entry.enabled());
+  for (const peer::MenuEntry& entry : menu_entries_)
+    entries.emplace_back(entry.caption, !entry.enabled || entry.enabled());
   page::ShowToolTip(Element(), 0, 0, "");
   page::ShowMenu(Element(), x, y, entries);
 }

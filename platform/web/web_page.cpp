@@ -181,8 +181,8 @@ int ShowErrorBox(const std::string& title, const std::string& text) {
   return binomial_show_error_box(title.c_str(), text.c_str());
 }
 
-void DrawText(std::uint32_t* pixels, int width, int height, int x, int y, const FontSpec& font,
-              const std::string& text, const std::string& css_color) {
+void DrawText(std::uint32_t* pixels, int width, int height, int x, int y, const FontSpec& font, const std::string& text,
+              const std::string& css_color) {
   binomial_draw_text(pixels, width, height, x, y, font.face.c_str(), font.height, text.c_str(), css_color.c_str());
 }
 

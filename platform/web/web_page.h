@@ -93,8 +93,8 @@ void ShowMenu(int element, int x, int y, const std::vector<std::pair<std::string
 int ShowErrorBox(const std::string& title, const std::string& text);
 
 // ---- text on a picture ----
-void DrawText(std::uint32_t* pixels, int width, int height, int x, int y, const FontSpec& font,
-              const std::string& text, const std::string& css_color);
+void DrawText(std::uint32_t* pixels, int width, int height, int x, int y, const FontSpec& font, const std::string& text,
+              const std::string& css_color);
 
 // ---- clipboard and downloads ----
 void CopyPicture(const std::uint32_t* pixels, int width, int height);
