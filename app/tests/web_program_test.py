@@ -23,6 +23,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "platform" / "web" 
 
 from page_driver import Page, SiteServer  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.actions import interaction  # noqa: E402
+from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
+from selenium.webdriver.common.actions.pointer_input import PointerInput  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE = Path(os.environ.get("BINOMIAL_SITE", ""))
@@ -127,6 +130,17 @@ class FormTest(SiteTestCase):
         page.press(Keys.ENTER)
         page.wait_for_program()
         self.assertEqual(page.dialog()[1], "Invalid values for a and b.")
+
+
+class TouchTest(SiteTestCase):
+    def test_a_tap_on_go_draws_on_a_small_screen(self):
+        page = self.open_page(size=(800, 600))
+        tap = ActionBuilder(page.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        tap.pointer_action.move_to(page.control("GO")).pointer_down().pointer_up()
+        tap.perform()
+        page.wait_for_program()
+        self.assertIsNone(page.dialog())
+        self.assert_chart_equals_reference(page, "5", "0.5")
 
 
 class GoTest(SiteTestCase):
