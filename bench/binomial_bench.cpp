@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::int32_t kN = 16378;
-constexpr long double kP = 0.5L;
+const rtl::extended kP = 0.5;
 constexpr int kRepetitions = 5;
 
 void BM_BinomialTable(benchmark::State& state) {
@@ -48,12 +48,12 @@ BENCHMARK(BM_BinomialTableEntryByEntry)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ExponentialsAlone(benchmark::State& state) {
-  const long double log_p = rtl::Ln(kP);
-  const long double log_q = rtl::Ln(1 - kP);
+  const rtl::extended log_p = rtl::Ln(kP);
+  const rtl::extended log_q = rtl::Ln(1 - kP);
   for (auto _ : state) {
     for (std::int32_t k = 0; k <= kN; ++k) {
-      long double power_of_p = rtl::Exp(static_cast<long double>(k) * log_p);
-      long double power_of_q = rtl::Exp(static_cast<long double>(kN - k) * log_q);
+      rtl::extended power_of_p = rtl::Exp(static_cast<rtl::extended>(k) * log_p);
+      rtl::extended power_of_q = rtl::Exp(static_cast<rtl::extended>(kN - k) * log_q);
       benchmark::DoNotOptimize(power_of_p);
       benchmark::DoNotOptimize(power_of_q);
     }
