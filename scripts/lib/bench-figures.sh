@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# Reading figures out of Google Benchmark's CSV files, for scripts/bench.sh and
-# scripts/bench-windows.sh (sourced; not a program). The caller sets `out`, the folder of
-# the NAME.csv files that its runs wrote (--benchmark_out=$out/NAME.csv).
+# Reading figures out of Google Benchmark's CSV files, for scripts/bench.sh,
+# scripts/bench-windows.sh and scripts/bench-node.sh (sourced; not a program). The caller
+# sets `out`, the folder of the NAME.csv files that its runs wrote (--benchmark_out=$out/NAME.csv).
 
 # figure NAME ROW COLUMN: the COLUMN of the first row of NAME.csv whose benchmark name
 # matches ROW (a regular expression); columns by their header name.
@@ -25,14 +25,20 @@ median_ms() { short "$(seconds "$1" "$2.*_median$")" 1000; }
 # go_and_table_summary GO TABLE: the lines on the GO command's work (from NAME.csv of
 # bench/go_bench) and on the probability table (of bench/binomial_bench).
 go_and_table_summary() {
-  local go=$1 table=$2 per_k fast floor
-  per_k=$(seconds "$table" 'BM_BinomialTableEntryByEntry.*_median$')
-  fast=$(seconds "$table" 'BM_BinomialTable/.*_median$')
-  floor=$(seconds "$table" 'BM_ExponentialsAlone.*_median$')
+  local go=$1
   echo "GO work, N = 16378, p = 0.5, 1920 x 1080:  $(median_ms "$go" BM_GoWork/16378) ms (target: at most 8 ms)"
   echo "  ClearChart:                  $(median_ms "$go" BM_ClearChart) ms"
   echo "  DrawBarChart, N = 16378:     $(median_ms "$go" BM_DrawBarChart/16378/) ms"
   echo "  DrawBarChart, N = 5:         $(median_ms "$go" BM_DrawBarChart/5/) ms"
+  table_summary "$2"
+}
+
+# table_summary TABLE: the lines on the probability table (of bench/binomial_bench).
+table_summary() {
+  local table=$1 per_k fast floor
+  per_k=$(seconds "$table" 'BM_BinomialTableEntryByEntry.*_median$')
+  fast=$(seconds "$table" 'BM_BinomialTable/.*_median$')
+  floor=$(seconds "$table" 'BM_ExponentialsAlone.*_median$')
   echo "BinomialTable, N = 16378:      $(short "$fast" 1000) ms"
   echo "  entry by entry:              $(short "$per_k" 1000) ms  (per-k / fast = $(ratio "$per_k" "$fast"))"
   echo "  2 (N + 1) exponentials:      $(short "$floor" 1000) ms  (fast / exp floor = $(ratio "$fast" "$floor"); target: at most 1.3)"
