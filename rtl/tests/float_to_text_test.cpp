@@ -162,7 +162,8 @@ TEST(FloatToShortestTextReadBack, RandomValuesReadBackWithTheFewestDigits) {
     significand &= ~std::uint64_t{0} << (64 - kept);
     // Small exponents, where probabilities live, half of the time.
     const int exponent = (i % 2 == 0) ? exponent_of_two(random) : static_cast<int>(random() % 80) - 70;
-    extended value = rtl::ScaleByPowerOfTwo(static_cast<extended>(significand), exponent - 63);
+    // In [1, 2) first, exactly: the power of the second step stays within the scaling's range.
+    extended value = rtl::ScaleByPowerOfTwo(rtl::ScaleByPowerOfTwo(static_cast<extended>(significand), -63), exponent);
     if (i % 7 == 0) value = -value;
     if (value == 0 || rtl::IsInf(value)) continue;
 
