@@ -307,6 +307,23 @@ std::int64_t ToInt64(SoftExtended x, bool round_to_nearest) {
   return u.negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
+// What an operation that maps every kind of value onto itself (scaling, Floor) gives for an
+// operand that is not a finite non-zero number: the default NaN for an encoding the unit
+// refuses, a NaN made quiet, a zero or an infinity as it is.
+SoftExtended ValueKeepingItsKind(SoftExtended x) {
+  switch (KindOf(x)) {
+    case Kind::kInvalid:
+      return SoftExtended::DefaultNaN();
+    case Kind::kNaN:
+      return Quiet(x);
+    case Kind::kZero:
+    case Kind::kInfinity:
+    case Kind::kFinite:
+      break;
+  }
+  return x;
+}
+
 }  // namespace
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b); }
@@ -318,17 +335,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); 
 SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
 
 SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
-  switch (KindOf(x)) {
-    case Kind::kInvalid:
-      return SoftExtended::DefaultNaN();
-    case Kind::kNaN:
-      return Quiet(x);
-    case Kind::kZero:
-    case Kind::kInfinity:
-      return x;
-    case Kind::kFinite:
-      break;
-  }
+  if (KindOf(x) != Kind::kFinite) return ValueKeepingItsKind(x);
   const Unpacked u = Unpack(x);
   // Beyond ±2^17, every finite value overflows or vanishes alike; clamping keeps the sum an int.
   constexpr int kFarEnough = 1 << 17;
@@ -349,17 +356,7 @@ int BinaryExponent(SoftExtended x) {
 }
 
 SoftExtended Floor(SoftExtended x) {
-  switch (KindOf(x)) {
-    case Kind::kInvalid:
-      return SoftExtended::DefaultNaN();
-    case Kind::kNaN:
-      return Quiet(x);
-    case Kind::kZero:
-    case Kind::kInfinity:
-      return x;
-    case Kind::kFinite:
-      break;
-  }
+  if (KindOf(x) != Kind::kFinite) return ValueKeepingItsKind(x);
   // From 2^63 up every value is an integer; below it the integer part fits an int64.
   if (Unpack(x).exponent - kBias >= 63) return x;
   const SoftExtended whole(ToInt64(x, false));
