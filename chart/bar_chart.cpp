@@ -46,8 +46,12 @@ void DrawBarChart(canvas::Surface& surface, int Wi, int Hi, std::int32_t N, cons
   surface.SetFontName(kLabelFontFace);
   const std::int32_t label_top = y0 + Scaled(Hi, kTwoHundredths);
   surface.TextOut(x0, label_top, "0");
-  const std::string n_text = rtl::IntToStr(N);
-  surface.TextOut(x0 + L - surface.TextWidth(n_text), label_top, n_text);
+  {
+    // Released before the bars: in WebAssembly every call made while an object with a
+    // destructor lives goes through JavaScript, for the exceptions that might pass it.
+    const std::string n_text = rtl::IntToStr(N);
+    surface.TextOut(x0 + L - surface.TextWidth(n_text), label_top, n_text);
+  }
 
   // N = -1: no entry to take the maximum from, so no bars.
   if (table.empty()) return;

@@ -154,7 +154,9 @@ SoftExtended AddFinite(Unpacked a, Unpacked b) {
   return RoundAndPack(a.negative, exponent, high, low);
 }
 
-SoftExtended Add(SoftExtended a, SoftExtended b) {
+}  // namespace
+
+SoftExtended soft_extended_detail::Add(SoftExtended a, SoftExtended b) noexcept {
   const Kind a_kind = KindOf(a);
   const Kind b_kind = KindOf(b);
   if (a_kind == Kind::kInvalid || b_kind == Kind::kInvalid) return SoftExtended::DefaultNaN();
@@ -173,16 +175,7 @@ SoftExtended Add(SoftExtended a, SoftExtended b) {
   return AddFinite(Unpack(a), Unpack(b));
 }
 
-// The 128-bit product of two 64-bit numbers, from 32-bit halves.
-void MultiplyWide(Bits a, Bits b, Bits& high, Bits& low) {
-  constexpr Bits kLowHalf = 0xFFFFFFFF;
-  const Bits a1 = a >> 32, a0 = a & kLowHalf;
-  const Bits b1 = b >> 32, b0 = b & kLowHalf;
-  const Bits p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const Bits middle = (p00 >> 32) + (p01 & kLowHalf) + (p10 & kLowHalf);
-  low = (middle << 32) | (p00 & kLowHalf);
-  high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
-}
+namespace {
 
 // floor((high × 2^64 + low) / divisor) with the remainder, for a divisor with its top bit
 // set and high < divisor (so that the quotient fits 64 bits): long division in base 2^32
@@ -213,7 +206,9 @@ Bits DivideWide(Bits high, Bits low, Bits divisor, Bits& remainder) {
   return (q1 << 32) | q0;
 }
 
-SoftExtended Multiply(SoftExtended a, SoftExtended b) {
+}  // namespace
+
+SoftExtended soft_extended_detail::Multiply(SoftExtended a, SoftExtended b) noexcept {
   const Kind a_kind = KindOf(a);
   const Kind b_kind = KindOf(b);
   if (a_kind == Kind::kInvalid || b_kind == Kind::kInvalid) return SoftExtended::DefaultNaN();
@@ -227,9 +222,9 @@ SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   const Unpacked x = Unpack(a);
   const Unpacked y = Unpack(b);
   // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
-  Bits high = 0;
-  Bits low = 0;
-  MultiplyWide(x.significand, y.significand, high, low);
+  const UInt128 product = Multiply64(x.significand, y.significand);
+  Bits high = product.high;
+  Bits low = product.low;
   int exponent = x.exponent + y.exponent - kBias + 1;
   if ((high & kIntegerBit) == 0) {
     high = (high << 1) | (low >> 63);
@@ -239,7 +234,7 @@ SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   return RoundAndPack(negative, exponent, high, low);
 }
 
-SoftExtended Divide(SoftExtended a, SoftExtended b) {
+SoftExtended soft_extended_detail::Divide(SoftExtended a, SoftExtended b) noexcept {
   const Kind a_kind = KindOf(a);
   const Kind b_kind = KindOf(b);
   if (a_kind == Kind::kInvalid || b_kind == Kind::kInvalid) return SoftExtended::DefaultNaN();
@@ -279,9 +274,13 @@ SoftExtended Divide(SoftExtended a, SoftExtended b) {
   return RoundAndPack(negative, exponent, quotient, extra);
 }
 
+namespace {
+
 constexpr std::int64_t kIntegerIndefinite = std::numeric_limits<std::int64_t>::min();
 
-std::int64_t ToInt64(SoftExtended x, bool round_to_nearest) {
+}  // namespace
+
+std::int64_t soft_extended_detail::ToInt64(SoftExtended x, bool round_to_nearest) noexcept {
   const Kind kind = KindOf(x);
   if (kind == Kind::kZero) return 0;
   if (kind != Kind::kFinite) return kIntegerIndefinite;
@@ -307,6 +306,8 @@ std::int64_t ToInt64(SoftExtended x, bool round_to_nearest) {
   return u.negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
+namespace {
+
 // What an operation that maps every kind of value onto itself (scaling, Floor) gives for an
 // operand that is not a finite non-zero number: the default NaN for an encoding the unit
 // refuses, a NaN made quiet, a zero or an infinity as it is.
@@ -326,15 +327,7 @@ SoftExtended ValueKeepingItsKind(SoftExtended x) {
 
 }  // namespace
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b); }
-SoftExtended operator-(SoftExtended a, SoftExtended b) {
-  // Subtraction is addition of the negated operand, but a NaN b keeps its own sign.
-  return Add(a, IsNan(b) ? b : -b);
-}
-SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
-SoftExtended operator/(SoftExtended a, SoftExtended b) { return Divide(a, b); }
-
-SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
+SoftExtended soft_extended_detail::Scale(SoftExtended x, int n) noexcept {
   if (KindOf(x) != Kind::kFinite) return ValueKeepingItsKind(x);
   const Unpacked u = Unpack(x);
   // Beyond ±2^17, every finite value overflows or vanishes alike; clamping keeps the sum an int.
@@ -359,12 +352,10 @@ SoftExtended Floor(SoftExtended x) {
   if (KindOf(x) != Kind::kFinite) return ValueKeepingItsKind(x);
   // From 2^63 up every value is an integer; below it the integer part fits an int64.
   if (Unpack(x).exponent - kBias >= 63) return x;
-  const SoftExtended whole(ToInt64(x, false));
+  const SoftExtended whole(TruncateToInt64(x));
   // Toward zero is one too high for a negative value with a fraction (-0.5 gives 0, then -1).
   return whole > x ? whole - 1 : whole;
 }
 
-std::int64_t TruncateToInt64(SoftExtended x) { return ToInt64(x, false); }
-std::int64_t RoundToInt64(SoftExtended x) { return ToInt64(x, true); }
 
 }  // namespace rtl

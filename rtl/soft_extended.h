@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "rtl/bit_cast.h"
+#include "rtl/uint128.h"
 
 namespace rtl {
 
@@ -74,10 +75,11 @@ class SoftExtended {
   // sign and the top of their payload, made quiet.
   constexpr explicit operator double() const;
 
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+  // Inline below where operands and result are normal numbers; the rest in rtl/soft_extended.cpp.
+  friend inline SoftExtended operator+(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator-(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator*(SoftExtended a, SoftExtended b);
+  friend inline SoftExtended operator/(SoftExtended a, SoftExtended b);
   // Only the sign changes, of NaNs too.
   friend constexpr SoftExtended operator-(SoftExtended a) {
     return FromBits(a.significand_, static_cast<std::uint16_t>(a.sign_and_exponent_ ^ kSignBit));
@@ -167,7 +169,8 @@ constexpr SoftExtended Abs(SoftExtended x) {
 
 // x × 2^n with one rounding (to a subnormal or to infinity when the result leaves the
 // normal range), as ldexp; zeros and infinities are returned as they are, NaNs made quiet.
-SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n);
+// Inline below where x and the result are normal numbers.
+inline SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n);
 // The fraction f in [0.5, 1) with x = f × 2^exponent, as frexp; zeros, infinities and
 // NaNs are returned as they are with exponent 0.
 SoftExtended Frexp(SoftExtended x, int& exponent);
@@ -180,8 +183,9 @@ SoftExtended Floor(SoftExtended x);
 
 // To a 64-bit integer, toward zero or to nearest (ties to even). A NaN, an infinity or a
 // value outside the 64-bit range gives the unit's "integer indefinite", the smallest int64.
-std::int64_t TruncateToInt64(SoftExtended x);
-std::int64_t RoundToInt64(SoftExtended x);
+// Inline below for a normal x of magnitude from 1 to below 2^63.
+inline std::int64_t TruncateToInt64(SoftExtended x);
+inline std::int64_t RoundToInt64(SoftExtended x);
 
 }  // namespace rtl
 
@@ -295,6 +299,156 @@ constexpr SoftExtended::operator double() const {
   // a carry, into the next exponent): adding it to the exponent field below counts it.
   const std::uint64_t exponent_field = double_exponent >= 1 ? static_cast<std::uint64_t>(double_exponent - 1) << 52 : 0;
   return BitCast<double>(sign | (exponent_field + kept));
+}
+
+// ---- The operations' common path, inline ----
+//
+// Nearly every operation of the program has normal operands and a normal result. For
+// them the general code's special cases (zeros, subnormals, infinities, NaNs, invalid
+// encodings, overflow) do not arise, and the steps left are done here, inline, with the
+// same bits as the general code, to which everything else goes. Out of line, each
+// operation passed and returned its operands through memory and sorted them by kind
+// first: in WebAssembly that was most of the cost of Exp.
+
+namespace soft_extended_detail {
+
+// The general operations, for every operand (rtl/soft_extended.cpp). Declared noexcept
+// so that a call to them from where an object with a destructor lives stays a plain call
+// in WebAssembly, where other calls there go through JavaScript.
+SoftExtended Add(SoftExtended a, SoftExtended b) noexcept;
+SoftExtended Multiply(SoftExtended a, SoftExtended b) noexcept;
+SoftExtended Divide(SoftExtended a, SoftExtended b) noexcept;
+SoftExtended Scale(SoftExtended x, int n) noexcept;
+std::int64_t ToInt64(SoftExtended x, bool round_to_nearest) noexcept;
+
+// Exponent field 1..32766 with the integer bit set.
+constexpr bool IsNormal(SoftExtended x) {
+  return static_cast<unsigned>(x.BiasedExponent() - 1) < unsigned{SoftExtended::kExponentMask - 1} &&
+         (x.Significand() & SoftExtended::kIntegerBit) != 0;
+}
+
+// (significand + extra / 2^64) at a normal exponent field, the significand's top bit
+// set, rounded to nearest with ties to even. A carry out of the largest normal exponent
+// gives exponent field 32767 with the integer bit alone: infinity, as it should.
+constexpr SoftExtended RoundNormal(std::uint16_t sign, int exponent, std::uint64_t significand, std::uint64_t extra) {
+  if ((extra >> 63) != 0 && ((extra << 1) != 0 || (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = SoftExtended::kIntegerBit;
+      ++exponent;
+    }
+  }
+  return SoftExtended::FromBits(significand, static_cast<std::uint16_t>(sign | exponent));
+}
+
+// A normal x of magnitude 2^power, power from 0 to 62, to an integer: its integer part, or
+// that rounded to nearest with ties to even, with x's sign. A magnitude that rounds up to
+// 2^63 gives the smallest int64 for either sign, as the general code does.
+template <bool kRoundToNearest>
+constexpr std::int64_t ToInt64Normal(SoftExtended x, int power) {
+  std::uint64_t magnitude = x.Significand() >> (63 - power);
+  if constexpr (kRoundToNearest) {
+    const std::uint64_t fraction = x.Significand() << (power + 1);
+    if ((fraction >> 63) != 0 && ((fraction << 1) != 0 || (magnitude & 1) != 0)) ++magnitude;
+  }
+  return SignBit(x) ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+}  // namespace soft_extended_detail
+
+inline std::int64_t TruncateToInt64(SoftExtended x) {
+  const int power = x.BiasedExponent() - SoftExtended::kExponentBias;
+  if (soft_extended_detail::IsNormal(x) && power >= 0 && power < 63) return soft_extended_detail::ToInt64Normal<false>(x, power);
+  return soft_extended_detail::ToInt64(x, false);
+}
+
+inline std::int64_t RoundToInt64(SoftExtended x) {
+  const int power = x.BiasedExponent() - SoftExtended::kExponentBias;
+  if (soft_extended_detail::IsNormal(x) && power >= 0 && power < 63) return soft_extended_detail::ToInt64Normal<true>(x, power);
+  return soft_extended_detail::ToInt64(x, true);
+}
+
+[[gnu::always_inline]] inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
+  using namespace soft_extended_detail;
+  constexpr int kLargestNormal = SoftExtended::kExponentMask - 1;
+  if (IsNormal(a) && IsNormal(b)) {
+    // a the larger magnitude: its sign is the result's.
+    if (a.BiasedExponent() < b.BiasedExponent() ||
+        (a.BiasedExponent() == b.BiasedExponent() && a.Significand() < b.Significand())) {
+      const SoftExtended larger = b;
+      b = a;
+      a = larger;
+    }
+    const int distance = a.BiasedExponent() - b.BiasedExponent();
+    // b below a quarter of a's last place: a ± b rounds to a, also where a is a power of
+    // two and the places below it are half as wide. (The tails of a table, beside 1.)
+    if (distance > 65) return a;
+    if (distance < 64) {
+      // b aligned to a, exactly, in two words.
+      const std::uint64_t b_high = distance == 0 ? b.Significand() : b.Significand() >> distance;
+      const std::uint64_t b_low = distance == 0 ? 0 : b.Significand() << (64 - distance);
+      const auto sign = static_cast<std::uint16_t>(a.SignAndExponent() & SoftExtended::kSignBit);
+      int exponent = a.BiasedExponent();
+      if (SignBit(a) == SignBit(b)) {
+        std::uint64_t sum = a.Significand() + b_high;
+        std::uint64_t extra = b_low;
+        if (sum < a.Significand()) {  // carried out: shifted back in from the top, the lost bit kept sticky
+          extra = (sum << 63) | (extra >> 1) | (extra & 1);
+          sum = (sum >> 1) | SoftExtended::kIntegerBit;
+          ++exponent;
+        }
+        if (exponent <= kLargestNormal) return RoundNormal(sign, exponent, sum, extra);
+      } else {
+        std::uint64_t low = 0 - b_low;
+        std::uint64_t high = a.Significand() - b_high - (b_low != 0 ? 1 : 0);
+        // A zero difference, or one that cancels the whole top word, goes the general way.
+        if (high != 0) {
+          const int shift = std::countl_zero(high);
+          if (shift > 0) {
+            high = (high << shift) | (low >> (64 - shift));
+            low <<= shift;
+            exponent -= shift;
+          }
+          if (exponent >= 1) return RoundNormal(sign, exponent, high, low);
+        }
+      }
+    }
+  }
+  return soft_extended_detail::Add(a, b);
+}
+
+// Subtraction is addition of the negated operand, but a NaN b keeps its own sign.
+[[gnu::always_inline]] inline SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + (IsNan(b) ? b : -b); }
+
+[[gnu::always_inline]] inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  using namespace soft_extended_detail;
+  if (IsNormal(a) && IsNormal(b)) {
+    // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
+    const UInt128 product = Multiply64(a.Significand(), b.Significand());
+    std::uint64_t high = product.high;
+    std::uint64_t low = product.low;
+    int exponent = a.BiasedExponent() + b.BiasedExponent() - SoftExtended::kExponentBias + 1;
+    if ((high & SoftExtended::kIntegerBit) == 0) {
+      high = (high << 1) | (low >> 63);
+      low <<= 1;
+      --exponent;
+    }
+    const auto sign = static_cast<std::uint16_t>((a.SignAndExponent() ^ b.SignAndExponent()) & SoftExtended::kSignBit);
+    if (exponent >= 1 && exponent < SoftExtended::kExponentMask) return RoundNormal(sign, exponent, high, low);
+  }
+  return soft_extended_detail::Multiply(a, b);
+}
+
+inline SoftExtended operator/(SoftExtended a, SoftExtended b) { return soft_extended_detail::Divide(a, b); }
+
+inline SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
+  using namespace soft_extended_detail;
+  // Within the normal range the scaling is exact: only the exponent field changes.
+  if (IsNormal(x) && n > -SoftExtended::kExponentMask && n < SoftExtended::kExponentMask) {
+    const int exponent = x.BiasedExponent() + n;
+    if (exponent >= 1 && exponent < SoftExtended::kExponentMask)
+      return SoftExtended::FromBits(x.Significand(), static_cast<std::uint16_t>((x.SignAndExponent() & SoftExtended::kSignBit) | exponent));
+  }
+  return soft_extended_detail::Scale(x, n);
 }
 
 }  // namespace rtl

@@ -29,7 +29,7 @@ constexpr UInt128 operator-(UInt128 a, UInt128 b) {
 }
 
 // The whole product of two 64-bit words.
-constexpr UInt128 Multiply64(std::uint64_t a, std::uint64_t b) {
+[[gnu::always_inline]] constexpr UInt128 Multiply64(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t a_low = a & 0xFFFFFFFFu;
   const std::uint64_t a_high = a >> 32;
   const std::uint64_t b_low = b & 0xFFFFFFFFu;

@@ -183,6 +183,8 @@ const ArithmeticCase kArithmeticCases[] = {
     {Operation::kSubtract, 0x1p64L, 0x1.8p-1L, "2^64 - 0.75, the subtrahend 65 bits down: to the nearer 2^64 - 1"},
     {Operation::kAdd, 0x1p63L, 0x1.8p-1L, "2^63 + 0.75: an ulp of 1, rounds to 2^63 + 1"},
     {Operation::kAdd, 1, 0x1p-200L, "an addend far below the significand: only sticky, stays at 1"},
+    {Operation::kSubtract, 1, 0x1.fffffffffffffffep-66L, "66 places down, below a quarter ulp of a power of two: 1"},
+    {Operation::kAdd, 2 - kUlpOfOne, 0x1.fffffffffffffffep-66L, "66 places down, below a quarter ulp: stays"},
     {Operation::kSubtract, 1, 0x1p-200L, "the same taken away: 1 - tiny rounds back to 1"},
     // Carries out of the significand.
     {Operation::kAdd, 2 - kUlpOfOne, kUlpOfOne, "all ones plus one ulp: 2 exactly"},
