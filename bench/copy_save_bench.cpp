@@ -18,12 +18,13 @@
 #include "platform/bitmap.h"
 #include "platform/desktop_services.h"
 #include "platform/form.h"
+#include "rtl/extended.h"
 #include "rtl/file_output.h"
 
 namespace {
 
 constexpr int kCalls = 20;
-constexpr long double kP = 0.5L;
+const rtl::extended kP = 0.5;
 
 // A bitmap of width x (width × 9 / 16) pixels with the chart of N drawn on it.
 std::unique_ptr<platform::TBitmap> ChartBitmap(const benchmark::State& state) {

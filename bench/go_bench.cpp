@@ -11,13 +11,14 @@
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
 #include "platform/bitmap.h"
+#include "rtl/extended.h"
 
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr std::int32_t kLargestN = 16378;
-constexpr long double kP = 0.5L;
+const rtl::extended kP = 0.5;
 constexpr int kCalls = 60;
 
 // One bitmap for all, as the image keeps the bitmap its first GO made. The chart is

@@ -12,11 +12,12 @@
 
 #include "binomial/binomial.h"
 #include "rtl/errors.h"
+#include "rtl/extended.h"
 #include "test_support/process_memory.h"
 
 namespace {
 
-constexpr long double kP = 0.5L;
+const rtl::extended kP = 0.5;
 
 template <class ExpectedError>
 void BM_HugeTable(benchmark::State& state) {
