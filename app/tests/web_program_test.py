@@ -89,6 +89,12 @@ class SiteTestCase(unittest.TestCase):
         shown = pixels[: rows * width * 3]
         self.assertEqual(differing_pixels(shown, expected), 0, f"chart of N = {n}, p = {p} on {width} x {height}")
 
+    # The values of k = 2 in the default chart, B(5, 0.5).
+    TIP_K2 = "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"
+
+    def tool_tip(self, page: Page) -> str:
+        return page.script("const t = document.getElementById('tooltip'); return t && !t.hidden ? t.textContent : '';")
+
     def assert_chart_white(self, page: Page):
         _, _, pixels = page.canvas_pixels()
         self.assertTrue(pixels and pixels == b"\xff" * len(pixels), "the chart area is not all white")
@@ -141,6 +147,28 @@ class TouchTest(SiteTestCase):
         page.wait_for_program()
         self.assertIsNone(page.dialog())
         self.assert_chart_equals_reference(page, "5", "0.5")
+
+    def test_a_touch_on_the_chart_shows_its_values_until_a_touch_elsewhere(self):
+        page = self.open_page()
+        page.press(Keys.SPACE)
+        page.wait_for_program()
+        image = page.image()
+        _, _, width, _ = page.rect(image)
+        # The middle of the third of six slots of the axis (5 % to 95 % of the width): k = 2.
+        x = round(width * (0.05 + 0.9 * 2.5 / 6))
+
+        def tap(element, dx=0, dy=0):
+            touch = ActionBuilder(page.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+            touch.pointer_action.move_to(element, dx, dy).pointer_down().pointer_up()
+            touch.perform()
+            page.wait_for_program()
+
+        tap(image, x - width // 2, 0)
+        # Lifted, the finger has left the chart; the values stay.
+        self.assertEqual(self.tool_tip(page), self.TIP_K2)
+        tap(page.control("N"))
+        self.assertEqual(self.tool_tip(page), "")
+        self.assertEqual(page.console_errors(), [])
 
 
 class GoTest(SiteTestCase):
@@ -232,11 +260,6 @@ class BadInputTest(SiteTestCase):
 
 
 class ChartExtrasTest(SiteTestCase):
-    TIP_K2 = "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"
-
-    def tool_tip(self, page: Page) -> str:
-        return page.script("const t = document.getElementById('tooltip'); return t && !t.hidden ? t.textContent : '';")
-
     def test_values_by_pointer_and_keyboard_and_the_chart_saved_as_png(self):
         page = self.open_page()
         page.press(Keys.SPACE)
@@ -279,6 +302,49 @@ class ChartExtrasTest(SiteTestCase):
         self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
         canvas_size = page.script("const c = arguments[0]; return [c.width, c.height];", image)
         self.assertEqual([int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")], canvas_size)
+        self.assertEqual(page.console_errors(), [])
+
+    # The clipboard read back as the page reads it: the PNG it holds decoded, its size and
+    # how many of its pixel bytes differ from the chart's, or what went wrong.
+    READ_CLIPBOARD_IMAGE = """
+        const done = arguments[arguments.length - 1];
+        (async () => {
+          const items = await navigator.clipboard.read();
+          const item = items.find((i) => i.types.includes('image/png'));
+          if (!item) return ['no image', items.map((i) => i.types)];
+          const picture = await createImageBitmap(await item.getType('image/png'));
+          const canvas = new OffscreenCanvas(picture.width, picture.height);
+          const context = canvas.getContext('2d');
+          context.drawImage(picture, 0, 0);
+          const copied = context.getImageData(0, 0, picture.width, picture.height).data;
+          const chart = document.querySelector('canvas.image');
+          const drawn = chart.getContext('2d').getImageData(0, 0, chart.width, chart.height).data;
+          let differing = Math.abs(copied.length - drawn.length);
+          for (let i = 0; i < Math.min(copied.length, drawn.length); i++) if (copied[i] !== drawn[i]) differing++;
+          return [picture.width, picture.height, differing];
+        })().then(done, (e) => done(['error', String(e)]));"""
+
+    def test_copy_puts_the_chart_on_the_clipboard_as_a_png(self):
+        page = self.open_page()
+        origin = self.server.url.split("/", 3)[:3]
+        page.driver.execute_cdp_cmd(
+            "Browser.grantPermissions",
+            {"origin": "/".join(origin), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
+        )
+        page.type_into("N", "16378")
+        page.press_go_by_keyboard()
+        image = page.image()
+        ActionChains(page.driver).context_click(image).perform()
+        page.wait_for_program()
+        self.assertEqual(page.script("return document.activeElement.textContent"), "Copy")
+        page.press(Keys.ENTER)
+        page.wait_for_program()
+        size = page.script("const c = arguments[0]; return [c.width, c.height];", image)
+        # The picture goes onto the clipboard once the browser has encoded it.
+        read = []
+        page.wait_until(lambda: read.append(page.driver.execute_async_script(self.READ_CLIPBOARD_IMAGE)) or read[-1][0] != "no image",
+                        "an image on the clipboard")
+        self.assertEqual(read[-1], [size[0], size[1], 0])
         self.assertEqual(page.console_errors(), [])
 
 

@@ -448,7 +448,18 @@ var BinomialPage = (function () {
         post(id, what, Math.floor((e.clientX - r.left) * ratio()), Math.floor((e.clientY - r.top) * ratio()));
       };
       canvas.addEventListener('pointermove', (e) => postAt(kind.pointerMove, e));
-      canvas.addEventListener('pointerleave', () => post(id, kind.pointerLeave));
+      // A finger has no hover: a touch shows the values of its place (and a finger slid
+      // along the chart follows them, style.css), and they stay when it lifts, which
+      // ends a touch pointer, until a touch elsewhere.
+      canvas.addEventListener('pointerdown', (e) => {
+        if (e.pointerType === 'touch') postAt(kind.pointerMove, e);
+      });
+      canvas.addEventListener('pointerleave', (e) => {
+        if (e.pointerType !== 'touch') post(id, kind.pointerLeave);
+      });
+      document.addEventListener('pointerdown', (e) => {
+        if (e.pointerType === 'touch' && e.target !== canvas) post(id, kind.pointerLeave);
+      });
       canvas.addEventListener('contextmenu', (e) => {
         e.preventDefault();
         postAt(kind.contextMenu, e);
