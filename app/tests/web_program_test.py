@@ -214,6 +214,47 @@ class GoTest(SiteTestCase):
         self.assert_chart_equals_reference(page, "5", "0.5")
 
 
+class ResolutionTest(SiteTestCase):
+    def set_ratio(self, page: Page, ratio: float):
+        """The device pixel ratio changed under the page, as by the browser's zoom, at the same size
+        of the viewport in CSS pixels."""
+        width, height = page.script("return [innerWidth, innerHeight]")
+        page.driver.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride", {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False}
+        )
+
+    def assert_same_layout(self, changed: Page, started: Page):
+        """The controls where a page started at the new ratio has them, to a device pixel: a
+        label sized to its caption before the change is rescaled, not measured again."""
+        pairs = [(changed.control(name), started.control(name), name) for name in ("N", "p", "GO", "Exit")]
+        for a, b, name in pairs + [(changed.image(), started.image(), "chart")]:
+            for got, expected in zip(changed.rect(a), started.rect(b)):
+                self.assertAlmostEqual(got, expected, delta=0.5, msg=name)
+
+    def test_a_new_device_pixel_ratio_lays_the_form_out_as_a_page_started_at_it(self):
+        changed = self.open_page()
+        self.set_ratio(changed, 2)
+        changed.press_go_by_keyboard()
+        started = self.open_page(scale=2.0)
+        started.press_go_by_keyboard()
+        self.assert_same_layout(changed, started)
+        self.assert_chart_equals_reference(changed, "5", "0.5")
+
+        # Back at 1, the bitmap keeps the pixels it was made with, two to a CSS pixel, and the
+        # values under the pointer are still those of the bar drawn there.
+        self.set_ratio(changed, 1)
+        image = changed.image()
+        _, _, width, _ = changed.rect(image)
+        self.assertEqual(changed.script("return arguments[0].width", image), 2 * width)
+        # The middle of the third of six slots of the axis (5 % to 95 % of the width): k = 2.
+        x = round(width * (0.05 + 0.9 * 2.5 / 6))
+        ActionChains(changed.driver).move_to_element_with_offset(image, x - width // 2, 0).perform()
+        changed.wait_for_program()
+        self.assertEqual(self.tool_tip(changed), self.TIP_K2)
+        self.assert_same_layout(changed, started)
+        self.assertEqual(changed.console_errors(), [])
+
+
 class BadInputTest(SiteTestCase):
     # N, p, the message; the error box's caption is the program's name.
     CASES = [

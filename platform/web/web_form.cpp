@@ -16,6 +16,9 @@ WebForm::WebForm(std::function<void()> on_close) : element_(page::NewForm()), on
     } else if (event.kind == page::EventKind::kCopyCommand && copy_command_) {
       const std::function<void()> command = copy_command_;
       command();
+    } else if (event.kind == page::EventKind::kResolutionChanged && on_resolution_changed_) {
+      const std::function<void(int)> handler = on_resolution_changed_;
+      handler(peer::ScreenPixelsPerInch());
     }
   });
 }
@@ -95,8 +98,10 @@ void WebForm::Close() {
 // their canvases then (web_events.cpp).
 void WebForm::Update() {}
 
-// The page's resolution (the device pixel ratio) is read once, at start.
-void WebForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> /*handler*/) {}
+// The page posts a change of the device pixel ratio (web_page.js).
+void WebForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) {
+  on_resolution_changed_ = std::move(handler);
+}
 
 void WebForm::SetCopyCommand(std::function<void()> command) { copy_command_ = std::move(command); }
 

@@ -49,6 +49,7 @@ class WebForm final : public peer::Form, public peer::DesktopForm {
   int element_;
   std::function<void()> on_close_;
   std::function<void()> copy_command_;
+  std::function<void(int pixels_per_inch)> on_resolution_changed_;
   std::string caption_;
   FontSpec font_;
   TWindowState state_ = wsNormal;

@@ -28,6 +28,7 @@ enum class EventKind : int {
   kNavigationKey = 9,  // peer::NavigationKey a
   kCopyCommand = 10,
   kFocusLeft = 11,
+  kResolutionChanged = 12,  // the device pixel ratio
 };
 
 struct Event {

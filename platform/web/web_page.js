@@ -30,6 +30,7 @@ var BinomialPage = (function () {
     navigationKey: 9,
     copyCommand: 10,
     focusLeft: 11,
+    resolutionChanged: 12,
   };
   const navigationKeys = { ArrowLeft: 0, ArrowRight: 1, PageUp: 2, PageDown: 3, Home: 4, End: 5 };
 
@@ -63,6 +64,7 @@ var BinomialPage = (function () {
   }
 
   function post(target, what, a, b) {
+    noticeRatioChange();
     queue.push([target, what, a | 0, b | 0]);
     if (wakeUp !== null) {
       const wake = wakeUp;
@@ -73,6 +75,27 @@ var BinomialPage = (function () {
 
   function ratio() {
     return window.devicePixelRatio || 1;
+  }
+
+  // CSS pixels per pixel of a picture: a canvas keeps the size its bitmap was made at
+  // when the device pixel ratio changes later, as a bitmap keeps its pixels on the desktop.
+  function cssPerPicturePixel(canvas) {
+    return canvas.width > 0 ? canvas.getBoundingClientRect().width / canvas.width : 1 / ratio();
+  }
+
+  // A new device pixel ratio (the browser's zoom, or the window moved to another screen)
+  // is told to every form, which the program lays out again as for a screen of another
+  // resolution on the desktop. Browsers tell it through a media query; one that does not
+  // (an emulated ratio) has it noticed before the next input is queued.
+  const formsToTell = [];
+  let toldRatio = null;
+  function noticeRatioChange() {
+    if (ratio() === toldRatio) return;
+    const first = toldRatio === null;
+    toldRatio = ratio();
+    matchMedia(`(resolution: ${toldRatio}dppx)`).addEventListener('change', noticeRatioChange, { once: true });
+    if (first) return;
+    for (const id of formsToTell) post(id, kind.resolutionChanged);
   }
 
   // Device pixels, in which the program measures everything, as CSS pixels.
@@ -256,6 +279,8 @@ var BinomialPage = (function () {
           post(id, kind.copyCommand);
         }
       });
+      formsToTell.push(id);
+      noticeRatioChange();
       // A maximised form follows the viewport; what it holds stays as it is.
       window.addEventListener('resize', () => {
         if (frame.binomial.maximized) page.fitToViewport(id);
@@ -445,7 +470,8 @@ var BinomialPage = (function () {
       // The event's place on the picture, in its pixels.
       const postAt = (what, e) => {
         const r = canvas.getBoundingClientRect();
-        post(id, what, Math.floor((e.clientX - r.left) * ratio()), Math.floor((e.clientY - r.top) * ratio()));
+        const scale = cssPerPicturePixel(canvas);
+        post(id, what, Math.floor((e.clientX - r.left) / scale), Math.floor((e.clientY - r.top) / scale));
       };
       canvas.addEventListener('pointermove', (e) => postAt(kind.pointerMove, e));
       // A finger has no hover: a touch shows the values of its place (and a finger slid
@@ -520,11 +546,12 @@ var BinomialPage = (function () {
         document.body.appendChild(tip);
       }
       const r = elements[id].getBoundingClientRect();
+      const scale = cssPerPicturePixel(elements[id]);
       tip.textContent = text;
       tip.hidden = false;
-      const left = Math.min(r.left + x / ratio() + 12, document.documentElement.clientWidth - tip.offsetWidth - 2);
+      const left = Math.min(r.left + x * scale + 12, document.documentElement.clientWidth - tip.offsetWidth - 2);
       tip.style.left = Math.max(0, left) + 'px';
-      tip.style.top = r.top + y / ratio() + 20 + 'px';
+      tip.style.top = r.top + y * scale + 20 + 'px';
       elements[id].setAttribute('aria-describedby', 'tooltip');
     },
 
@@ -572,8 +599,9 @@ var BinomialPage = (function () {
       });
       document.body.appendChild(menu);
       const r = elements[id].getBoundingClientRect();
-      menu.style.left = Math.min(r.left + x / ratio(), document.documentElement.clientWidth - menu.offsetWidth) + 'px';
-      menu.style.top = Math.min(r.top + y / ratio(), document.documentElement.clientHeight - menu.offsetHeight) + 'px';
+      const scale = cssPerPicturePixel(elements[id]);
+      menu.style.left = Math.min(r.left + x * scale, document.documentElement.clientWidth - menu.offsetWidth) + 'px';
+      menu.style.top = Math.min(r.top + y * scale, document.documentElement.clientHeight - menu.offsetHeight) + 'px';
       document.addEventListener('pointerdown', outside, true);
       const first = items.find((i) => !i.disabled);
       (first || menu).focus();
