@@ -92,6 +92,12 @@ class SiteTestCase(unittest.TestCase):
     # The values of k = 2 in the default chart, B(5, 0.5).
     TIP_K2 = "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"
 
+    def k2_offset(self, page: Page) -> int:
+        """How far right of the chart's middle, in CSS pixels, k = 2's slot has its middle in
+        the default chart: the third of six slots along the axis, from 5 % to 95 % of the width."""
+        _, _, width, _ = page.rect(page.image())
+        return round(width * (0.05 + 0.9 * 2.5 / 6)) - width // 2
+
     def tool_tip(self, page: Page) -> str:
         return page.script("const t = document.getElementById('tooltip'); return t && !t.hidden ? t.textContent : '';")
 
@@ -152,10 +158,6 @@ class TouchTest(SiteTestCase):
         page = self.open_page()
         page.press(Keys.SPACE)
         page.wait_for_program()
-        image = page.image()
-        _, _, width, _ = page.rect(image)
-        # The middle of the third of six slots of the axis (5 % to 95 % of the width): k = 2.
-        x = round(width * (0.05 + 0.9 * 2.5 / 6))
 
         def tap(element, dx=0, dy=0):
             touch = ActionBuilder(page.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
@@ -163,7 +165,7 @@ class TouchTest(SiteTestCase):
             touch.perform()
             page.wait_for_program()
 
-        tap(image, x - width // 2, 0)
+        tap(page.image(), self.k2_offset(page), 0)
         # Lifted, the finger has left the chart; the values stay.
         self.assertEqual(self.tool_tip(page), self.TIP_K2)
         tap(page.control("N"))
@@ -246,9 +248,7 @@ class ResolutionTest(SiteTestCase):
         image = changed.image()
         _, _, width, _ = changed.rect(image)
         self.assertEqual(changed.script("return arguments[0].width", image), 2 * width)
-        # The middle of the third of six slots of the axis (5 % to 95 % of the width): k = 2.
-        x = round(width * (0.05 + 0.9 * 2.5 / 6))
-        ActionChains(changed.driver).move_to_element_with_offset(image, x - width // 2, 0).perform()
+        ActionChains(changed.driver).move_to_element_with_offset(image, self.k2_offset(changed), 0).perform()
         changed.wait_for_program()
         self.assertEqual(self.tool_tip(changed), self.TIP_K2)
         self.assert_same_layout(changed, started)
@@ -306,10 +306,7 @@ class ChartExtrasTest(SiteTestCase):
         page.press(Keys.SPACE)
         page.wait_for_program()
         image = page.image()
-        _, _, width, height = page.rect(image)
-        # The middle of the third of six slots of the axis (5 % to 95 % of the width): k = 2.
-        x = round(width * (0.05 + 0.9 * 2.5 / 6))
-        ActionChains(page.driver).move_to_element_with_offset(image, x - width // 2, 0).perform()
+        ActionChains(page.driver).move_to_element_with_offset(image, self.k2_offset(page), 0).perform()
         page.wait_for_program()
         self.assertEqual(self.tool_tip(page), self.TIP_K2)
         # A click leaves the focus on GO.
