@@ -51,6 +51,10 @@ class SoftExtended {
   constexpr std::uint64_t Significand() const { return significand_; }
   constexpr std::uint16_t SignAndExponent() const { return sign_and_exponent_; }
   constexpr int BiasedExponent() const { return sign_and_exponent_ & kExponentMask; }
+  // A normal number: exponent field 1..32766 with the integer bit set.
+  constexpr bool IsNormal() const {
+    return static_cast<unsigned>(BiasedExponent() - 1) < unsigned{kExponentMask - 1} && (significand_ & kIntegerBit) != 0;
+  }
 
   static constexpr SoftExtended Infinity(bool negative = false) {
     return FromBits(kIntegerBit, static_cast<std::uint16_t>(kExponentMask | (negative ? kSignBit : 0)));
@@ -321,12 +325,6 @@ SoftExtended Divide(SoftExtended a, SoftExtended b) noexcept;
 SoftExtended Scale(SoftExtended x, int n) noexcept;
 std::int64_t ToInt64(SoftExtended x, bool round_to_nearest) noexcept;
 
-// Exponent field 1..32766 with the integer bit set.
-constexpr bool IsNormal(SoftExtended x) {
-  return static_cast<unsigned>(x.BiasedExponent() - 1) < unsigned{SoftExtended::kExponentMask - 1} &&
-         (x.Significand() & SoftExtended::kIntegerBit) != 0;
-}
-
 // (significand + extra / 2^64) at a normal exponent field, the significand's top bit
 // set, rounded to nearest with ties to even. A carry out of the largest normal exponent
 // gives exponent field 32767 with the integer bit alone: infinity, as it should.
@@ -357,20 +355,20 @@ constexpr std::int64_t ToInt64Normal(SoftExtended x, int power) {
 
 inline std::int64_t TruncateToInt64(SoftExtended x) {
   const int power = x.BiasedExponent() - SoftExtended::kExponentBias;
-  if (soft_extended_detail::IsNormal(x) && power >= 0 && power < 63) return soft_extended_detail::ToInt64Normal<false>(x, power);
+  if (x.IsNormal() && power >= 0 && power < 63) return soft_extended_detail::ToInt64Normal<false>(x, power);
   return soft_extended_detail::ToInt64(x, false);
 }
 
 inline std::int64_t RoundToInt64(SoftExtended x) {
   const int power = x.BiasedExponent() - SoftExtended::kExponentBias;
-  if (soft_extended_detail::IsNormal(x) && power >= 0 && power < 63) return soft_extended_detail::ToInt64Normal<true>(x, power);
+  if (x.IsNormal() && power >= 0 && power < 63) return soft_extended_detail::ToInt64Normal<true>(x, power);
   return soft_extended_detail::ToInt64(x, true);
 }
 
 [[gnu::always_inline]] inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
   using namespace soft_extended_detail;
   constexpr int kLargestNormal = SoftExtended::kExponentMask - 1;
-  if (IsNormal(a) && IsNormal(b)) {
+  if (a.IsNormal() && b.IsNormal()) {
     // a the larger magnitude: its sign is the result's.
     if (a.BiasedExponent() < b.BiasedExponent() ||
         (a.BiasedExponent() == b.BiasedExponent() && a.Significand() < b.Significand())) {
@@ -421,7 +419,7 @@ inline std::int64_t RoundToInt64(SoftExtended x) {
 
 [[gnu::always_inline]] inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
   using namespace soft_extended_detail;
-  if (IsNormal(a) && IsNormal(b)) {
+  if (a.IsNormal() && b.IsNormal()) {
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     const UInt128 product = Multiply64(a.Significand(), b.Significand());
     std::uint64_t high = product.high;
@@ -443,7 +441,7 @@ inline SoftExtended operator/(SoftExtended a, SoftExtended b) { return soft_exte
 inline SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
   using namespace soft_extended_detail;
   // Within the normal range the scaling is exact: only the exponent field changes.
-  if (IsNormal(x) && n > -SoftExtended::kExponentMask && n < SoftExtended::kExponentMask) {
+  if (x.IsNormal() && n > -SoftExtended::kExponentMask && n < SoftExtended::kExponentMask) {
     const int exponent = x.BiasedExponent() + n;
     if (exponent >= 1 && exponent < SoftExtended::kExponentMask)
       return SoftExtended::FromBits(x.Significand(), static_cast<std::uint16_t>((x.SignAndExponent() & SoftExtended::kSignBit) | exponent));
