@@ -79,8 +79,9 @@ var BinomialPage = (function () {
 
   // CSS pixels per pixel of a picture: a canvas keeps the size its bitmap was made at
   // when the device pixel ratio changes later, as a bitmap keeps its pixels on the desktop.
-  function cssPerPicturePixel(canvas) {
-    return canvas.width > 0 ? canvas.getBoundingClientRect().width / canvas.width : 1 / ratio();
+  // rect: the canvas's bounding rectangle, which the caller has already read.
+  function cssPerPicturePixel(canvas, rect) {
+    return canvas.width > 0 ? rect.width / canvas.width : 1 / ratio();
   }
 
   // A new device pixel ratio (the browser's zoom, or the window moved to another screen)
@@ -470,7 +471,7 @@ var BinomialPage = (function () {
       // The event's place on the picture, in its pixels.
       const postAt = (what, e) => {
         const r = canvas.getBoundingClientRect();
-        const scale = cssPerPicturePixel(canvas);
+        const scale = cssPerPicturePixel(canvas, r);
         post(id, what, Math.floor((e.clientX - r.left) / scale), Math.floor((e.clientY - r.top) / scale));
       };
       canvas.addEventListener('pointermove', (e) => postAt(kind.pointerMove, e));
@@ -546,7 +547,7 @@ var BinomialPage = (function () {
         document.body.appendChild(tip);
       }
       const r = elements[id].getBoundingClientRect();
-      const scale = cssPerPicturePixel(elements[id]);
+      const scale = cssPerPicturePixel(elements[id], r);
       tip.textContent = text;
       tip.hidden = false;
       const left = Math.min(r.left + x * scale + 12, document.documentElement.clientWidth - tip.offsetWidth - 2);
@@ -599,7 +600,7 @@ var BinomialPage = (function () {
       });
       document.body.appendChild(menu);
       const r = elements[id].getBoundingClientRect();
-      const scale = cssPerPicturePixel(elements[id]);
+      const scale = cssPerPicturePixel(elements[id], r);
       menu.style.left = Math.min(r.left + x * scale, document.documentElement.clientWidth - menu.offsetWidth) + 'px';
       menu.style.top = Math.min(r.top + y * scale, document.documentElement.clientHeight - menu.offsetHeight) + 'px';
       document.addEventListener('pointerdown', outside, true);
