@@ -1,19 +1,12 @@
-# Tests of the program over the Qt backend. None of them shares a desktop with another, so
-# none takes a lock: Qt's offscreen platform keeps its clipboard and focus inside the test
-# process, and each test on an X server or in a Wayland session starts a server of its own.
+# Tests of the program over the Qt backend, besides the GO and extras tests that every
+# backend runs (CMakeLists.txt). None of them shares a desktop with another, so none takes
+# a lock: Qt's offscreen platform keeps its clipboard and focus inside the test process,
+# and each test on an X server or in a Wayland session starts a server of its own.
 add_project_test(app_tests
   SOURCES tests/main_form_test.cpp
   LIBS app_form platform_qt_testing
   NO_MAIN
   ENV QT_QPA_PLATFORM=offscreen)
-
-# The GO command end to end, on an offscreen 1920 x 1080 screen.
-add_project_test(app_go_handler_qt_tests
-  SOURCES tests/go_handler_test.cpp
-  PREFIX qt.
-  LIBS app_form platform_qt_testing
-  NO_MAIN
-  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/testing/screen_1920x1080.json)
 
 # Out of memory in a child process with a capped address space.
 add_project_test(app_out_of_memory_tests SOURCES tests/out_of_memory_test.cpp LIBS app_form platform_qt_test_helpers test_support)
@@ -51,14 +44,6 @@ if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND X
             $<TARGET_FILE:binomial_program>)
   set_tests_properties(app_x11_program app_x11_go app_x11_high_dpi PROPERTIES TIMEOUT 90)
 endif()
-
-# The window's desktop extras (tooltip, context menu, clipboard, save dialog, accessible
-# names) on the offscreen 1920 x 1080 screen.
-add_project_test(app_chart_extras_qt_tests
-  SOURCES tests/chart_extras_qt_test.cpp
-  LIBS app_form platform_qt_testing
-  NO_MAIN
-  ENV QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/platform/qt/testing/screen_1920x1080.json)
 
 # The chart's new names announced to screen readers: on a real X server, in a D-Bus session
 # of its own with the accessibility bus up, where Qt's accessibility is active (on the

@@ -2,22 +2,28 @@
 
 #include <cstdio>
 #include <new>
-#include <stdexcept>
 
 #include "platform/error_text.h"
+#include "platform/event_dispatch.h"
 #include "rtl/errors.h"
 
 namespace platform {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication() : TComponent(nullptr) { Application = this; }
+TApplication::TApplication() : TComponent(nullptr) {
+  Application = this;
+  SetEventErrorHandler([this](const std::exception& error) { ShowException(error); });
+}
 
 TApplication::~TApplication() {
   // Forms hold windows of the window system connection: they go first.
   DestroyComponents();
   peer_.reset();
-  if (Application == this) Application = nullptr;
+  if (Application == this) {
+    Application = nullptr;
+    SetEventErrorHandler(nullptr);
+  }
 }
 
 void TApplication::Initialize() {
@@ -39,16 +45,6 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   terminated_ = true;
   if (peer_ && running_) peer_->Quit();
-}
-
-void TApplication::HandleEvent(const std::function<void()>& handler) noexcept {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ShowException(error);
-  } catch (...) {
-    ShowException(std::runtime_error("Unknown error"));
-  }
 }
 
 void TApplication::ShowException(const std::exception& error) {

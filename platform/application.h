@@ -4,7 +4,6 @@
 // escapes an event handler in the error dialog, after which the loop goes on.
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,10 +52,8 @@ class TApplication : public TComponent {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
 
-  // Runs an event handler; an error that escapes it is shown by ShowException.
-  void HandleEvent(const std::function<void()>& handler) noexcept;
-  // The error dialog: the error's message with its full stop, captioned with Title(),
-  // owned by the main form while it is on the screen.
+  // The error dialog, where the event dispatch sends every error that escapes a handler: the error's message with its
+  // full stop, captioned with Title(), owned by the main form while it is on the screen.
   void ShowException(const std::exception& error);
 
  private:

@@ -1,13 +1,32 @@
 #pragma once
 // What a window-system backend provides for the platform classes: one small peer
 // interface per kind of window or control, and the functions that create them. The
-// classes of this layer hold their peer and forward to it. Each backend folder defines
-// every New... function in one factory file, <backend>_backend.cpp, headed by the list of
-// the optional interfaces (at the end of this file) that it implements, and keeps its
-// test driver in testing/. The desktop backends, platform/qt/ and platform/win32/, give
-// each role a file of the same name: <backend>_application, _form, _controls, _image,
-// _raster, _font, _colors, _locale, _screen, _clipboard, _save_dialog; the in-memory
-// backend of the tests, platform/memory/, is one file.
+// classes of this layer hold their peer and forward to it.
+//
+// The backends, each a folder of platform/ chosen by BINOMIAL_BACKEND: qt/ (Qt 6
+// Widgets, Linux), win32/ (the Windows API and GDI), web/ (a page in a browser, in
+// WebAssembly) and memory/ (a window system in memory, for the tests; one file). A desktop
+// backend <b> is this list, each role in a file of the same name:
+//   <b>_backend.cpp      every New... function below, headed by the optional interfaces
+//                        (the end of this file) that the backend implements
+//   native_peer.h        NativePeer: the toolkit's handle behind every peer, the form's too
+//   <b>_application      the Application peer: the event loop and the error box
+//   <b>_form             the Form peer; its DesktopForm services call the two helpers below
+//   <b>_controls         the control bases <B>Control and <B>WinControl (a tab stop), and
+//                        the Label, Edit and Button peers
+//   <b>_image            the Image peer (DesktopImage, KeyboardImage where it has them)
+//   <b>_raster, _font, _colors, _locale, _screen
+//   <b>_clipboard        free helpers that put an image or text on the clipboard
+//   <b>_save_dialog      a free helper that asks for the file to save
+//   <b>_main.cpp         the program's entry (main(), wWinMain, the page's start), which
+//                        calls ProgramMain (platform/program_entry.h)
+//   testing/             its platform::testing::TestDriver (platform_<b>_testing), and
+//                        backend_test.cmake: add_backend_test, how a test program runs on it
+//   CMakeLists.txt       the library platform_<b> aliased platform_backend, the entry's
+//                        object library aliased platform_backend_program, and the global
+//                        property BINOMIAL_BACKEND_PACKAGING naming the folder that
+//                        packages the program for its platform
+// The peer classes are declared in the backend's headers; the factory makes them.
 
 #include <functional>
 #include <memory>

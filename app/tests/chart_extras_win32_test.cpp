@@ -25,8 +25,8 @@
 #include "platform/application.h"
 #include "platform/peers.h"
 #include "platform/testing/test_driver.h"
+#include "platform/win32/native_peer.h"
 #include "platform/win32/utf16.h"
-#include "platform/win32/window_peer.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
 #include "test_support/extended_values.h"
@@ -44,9 +44,9 @@ using platform::win32::Utf8;
 using rtl::extended;
 
 HWND HandleOf(const platform::TControl& control) {
-  return dynamic_cast<platform::win32::WindowPeer&>(control.Peer()).Handle();
+  return dynamic_cast<platform::win32::NativePeer&>(control.Peer()).Handle();
 }
-HWND HandleOf(const platform::TForm& form) { return dynamic_cast<platform::win32::WindowPeer&>(form.Peer()).Handle(); }
+HWND HandleOf(const platform::TForm& form) { return dynamic_cast<platform::win32::NativePeer&>(form.Peer()).Handle(); }
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};

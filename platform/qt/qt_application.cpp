@@ -5,9 +5,9 @@
 #include <QString>
 
 #include "platform/qt/desktop_identity.h"
+#include "platform/qt/native_peer.h"
 #include "platform/qt/qapplication_startup.h"
 #include "platform/qt/qt_font.h"
-#include "platform/qt/widget_peer.h"
 
 namespace platform::qt {
 
@@ -27,7 +27,7 @@ void QtApplication::Run() { QApplication::exec(); }
 void QtApplication::Quit() { QCoreApplication::exit(0); }
 
 void QtApplication::ShowErrorBox(peer::Form* owner_form, const std::string& title, const std::string& text) {
-  const QPointer<QWidget> owner = owner_form != nullptr ? dynamic_cast<WidgetPeer&>(*owner_form).Widget() : nullptr;
+  const QPointer<QWidget> owner = owner_form != nullptr ? dynamic_cast<NativePeer&>(*owner_form).Widget() : nullptr;
   // Application-modal: no window of the program takes input until the box is closed.
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                   owner);

@@ -3,7 +3,8 @@
 //   accessible names  AccessibleControl, on every control (qt_controls.h, qt_image.h)
 //   tooltip and context menu of the chart  DesktopImage, on the image (qt_image.h)
 //   navigation keys and a placed tooltip  KeyboardImage, on the image (qt_image.h)
-//   clipboard and save dialog  DesktopForm, on the form (qt_clipboard.cpp, qt_save_dialog.cpp)
+//   clipboard and save dialog  DesktopForm, on the form (qt_form.cpp, over qt_clipboard.h and
+//     qt_save_dialog.h)
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,6 @@
 
 namespace platform::qt {
 
-QWidget* ParentWidget(peer::Form& parent) { return dynamic_cast<WidgetPeer&>(parent).Widget(); }
+QWidget* ParentWidget(peer::Form& parent) { return dynamic_cast<NativePeer&>(parent).Widget(); }
 
 }  // namespace platform::qt

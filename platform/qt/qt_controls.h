@@ -2,17 +2,17 @@
 // The control peers in Qt: QLabel, QLineEdit and QPushButton, each a child of its form's
 // widget, named for screen readers (the accessibility service).
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
-#include <QFontMetrics>
 #include <functional>
 #include <string>
 
 #include "platform/peers.h"
-#include "platform/qt/widget_peer.h"
+#include "platform/qt/native_peer.h"
 
 namespace platform::qt {
 
@@ -20,7 +20,7 @@ namespace platform::qt {
 QWidget* ParentWidget(peer::Form& parent);
 
 template <class Interface, class WidgetType>
-class QtControl : public Interface, public WidgetPeer, public peer::AccessibleControl {
+class QtControl : public Interface, public NativePeer, public peer::AccessibleControl {
  public:
   explicit QtControl(peer::Form& parent) : widget_(new WidgetType(ParentWidget(parent))) {
     // A child of a hidden form shows with the form.
@@ -38,9 +38,7 @@ class QtControl : public Interface, public WidgetPeer, public peer::AccessibleCo
     return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
   }
   void Update() override { widget_->repaint(); }
-  void SetAccessibleName(const std::string& name) override {
-    widget_->setAccessibleName(QString::fromStdString(name));
-  }
+  void SetAccessibleName(const std::string& name) override { widget_->setAccessibleName(QString::fromStdString(name)); }
 
  protected:
   WidgetType& Typed() const { return *widget_; }

@@ -12,9 +12,11 @@
 #include <QString>
 #include <QTimer>
 
+#include "platform/qt/native_peer.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_colors.h"
 #include "platform/qt/qt_font.h"
-#include "platform/qt/qt_raster.h"
+#include "platform/qt/qt_save_dialog.h"
 
 namespace platform::qt {
 
@@ -116,8 +118,8 @@ void QtForm::WaitForResize(QSize old_size) {
 
 void QtForm::SetTabOrder(const std::vector<peer::WinControl*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(dynamic_cast<WidgetPeer&>(*order[i - 1]).Widget(),
-                         dynamic_cast<WidgetPeer&>(*order[i]).Widget());
+    QWidget::setTabOrder(dynamic_cast<NativePeer&>(*order[i - 1]).Widget(),
+                         dynamic_cast<NativePeer&>(*order[i]).Widget());
   }
 }
 
@@ -138,6 +140,14 @@ void QtForm::SetCopyCommand(std::function<void()> command) {
   copy_shortcut_ = new QShortcut(QKeySequence::Copy, widget_.get());
   copy_shortcut_->setContext(Qt::WindowShortcut);
   QObject::connect(copy_shortcut_, &QShortcut::activated, copy_shortcut_, std::move(command));
+}
+
+void QtForm::CopyImageToClipboard(const Raster& picture) { PutImageOnClipboard(picture); }
+
+void QtForm::CopyTextToClipboard(const std::string& text) { PutTextOnClipboard(text); }
+
+std::optional<std::string> QtForm::AskSaveFileName(const peer::SaveFileRequest& request) {
+  return ShowSaveFileDialog(widget_.get(), request);
 }
 
 void QtForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/peers.h"
-#include "platform/qt/widget_peer.h"
+#include "platform/qt/native_peer.h"
 
 namespace platform::qt {
 
@@ -35,7 +35,7 @@ class FormWidget final : public QWidget {
   std::function<void()> on_close_;
 };
 
-class QtForm final : public peer::Form, public WidgetPeer, public peer::DesktopForm {
+class QtForm final : public peer::Form, public NativePeer, public peer::DesktopForm {
  public:
   explicit QtForm(std::function<void()> on_close);
   ~QtForm() override;

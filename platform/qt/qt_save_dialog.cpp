@@ -1,4 +1,4 @@
-// The form's save dialog service: the platform's own file dialog.
+#include "platform/qt/qt_save_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,16 +6,14 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include "platform/qt/qt_form.h"
-
 namespace platform::qt {
 
-std::optional<std::string> QtForm::AskSaveFileName(const peer::SaveFileRequest& request) {
+std::optional<std::string> ShowSaveFileDialog(QWidget* owner, const peer::SaveFileRequest& request) {
   // The folder last saved to in this session, at first the user's pictures.
   static QString last_folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (!QDir(last_folder).exists()) last_folder = QDir::homePath();
 
-  QFileDialog dialog(widget_.get(), QString::fromStdString(request.title));
+  QFileDialog dialog(owner, QString::fromStdString(request.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   const QString extension = QString::fromStdString(request.extension);

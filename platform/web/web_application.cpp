@@ -1,9 +1,17 @@
 #include "platform/web/web_application.h"
 
 #include "platform/web/web_events.h"
+#include "platform/web/web_image.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_save_dialog.h"
 
 namespace platform::web {
+
+page::Event WaitForEvent() {
+  PaintInvalidatedImages();
+  OfferSavedFiles();
+  return page::NextEvent();
+}
 
 // The loader's file name: the program is named after it, as after its executable file.
 std::string WebApplication::ExecutablePath() const { return page::ProgramName(); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/peers.h"
+#include "platform/web/web_page.h"
 
 namespace platform::web {
 
@@ -19,5 +20,9 @@ class WebApplication final : public peer::Application {
  private:
   bool quit_ = false;
 };
+
+// Puts what the program has changed since onto the page (pictures, files saved), then
+// waits for the page's next event: the one wait of the program's loops.
+page::Event WaitForEvent();
 
 }  // namespace platform::web

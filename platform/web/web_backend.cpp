@@ -4,7 +4,8 @@
 //   accessible names  AccessibleControl, on every control (web_controls.h)
 //   tooltip and context menu of the chart  DesktopImage, on the image (web_image.h)
 //   navigation keys and a placed tooltip  KeyboardImage, on the image (web_image.h)
-//   clipboard and saving  DesktopForm, on the form (web_clipboard.cpp, web_save_dialog.cpp)
+//   clipboard and saving  DesktopForm, on the form (web_form.cpp, over web_clipboard.h and
+//     web_save_dialog.h)
 
 #include <functional>
 #include <memory>

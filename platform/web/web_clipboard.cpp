@@ -1,17 +1,14 @@
-// The form's clipboard service: the chart copied as a PNG image and text, through the
-// browser's Clipboard API (which the browser may refuse outside a user's action; nothing
-// is said then, as a desktop says nothing when another program holds the clipboard).
+#include "platform/web/web_clipboard.h"
 
 #include <string>
 #include <vector>
 
-#include "platform/web/web_form.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_raster.h"
 
 namespace platform::web {
 
-void WebForm::CopyImageToClipboard(const Raster& picture) {
+void PutImageOnClipboard(const Raster& picture) {
   if (const auto* own = dynamic_cast<const WebRaster*>(&picture)) {
     page::CopyPicture(own->Pixels(), own->Width(), own->Height());
     return;
@@ -25,6 +22,6 @@ void WebForm::CopyImageToClipboard(const Raster& picture) {
   page::CopyPicture(copy.Pixels(), copy.Width(), copy.Height());
 }
 
-void WebForm::CopyTextToClipboard(const std::string& text) { page::CopyText(text); }
+void PutTextOnClipboard(const std::string& text) { page::CopyText(text); }
 
 }  // namespace platform::web

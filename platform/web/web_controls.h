@@ -6,22 +6,14 @@
 #include <string>
 
 #include "platform/peers.h"
+#include "platform/web/native_peer.h"
 
 namespace platform::web {
 
 class WebForm;
 
-// A peer shown by one element of the page.
-class WebElement {
- public:
-  virtual int Element() const = 0;
-
- protected:
-  ~WebElement() = default;
-};
-
 template <class Interface>
-class WebControl : public Interface, public WebElement, public peer::AccessibleControl {
+class WebControl : public Interface, public NativePeer, public peer::AccessibleControl {
  public:
   WebControl(peer::Form& parent, int element);
   ~WebControl() override;

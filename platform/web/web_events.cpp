@@ -3,9 +3,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/web/web_image.h"
-#include "platform/web/web_save_dialog.h"
-
 namespace platform::web {
 
 namespace {
@@ -20,12 +17,6 @@ std::unordered_map<int, EventHandler>& Handlers() {
 void Listen(int element, EventHandler handler) { Handlers()[element] = std::move(handler); }
 
 void Forget(int element) { Handlers().erase(element); }
-
-page::Event WaitForEvent() {
-  PaintInvalidatedImages();
-  OfferSavedFiles();
-  return page::NextEvent();
-}
 
 void Deliver(const page::Event& event) {
   const auto found = Handlers().find(event.target);

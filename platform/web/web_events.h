@@ -15,9 +15,6 @@ using EventHandler = std::function<void(const page::Event&)>;
 void Listen(int element, EventHandler handler);
 void Forget(int element);
 
-// Puts what the program has changed since onto the page (pictures, files saved), then
-// waits for the page's next event.
-page::Event WaitForEvent();
 // Hands event to its element's handler; an event of an element gone is dropped.
 void Deliver(const page::Event& event);
 

@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "platform/web/web_clipboard.h"
 #include "platform/web/web_colors.h"
-#include "platform/web/web_controls.h"
 #include "platform/web/web_events.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_save_dialog.h"
 
 namespace platform::web {
 
@@ -79,7 +80,7 @@ TWindowState WebForm::WindowState() const { return state_; }
 void WebForm::SetTabOrder(const std::vector<peer::WinControl*>& order) {
   std::vector<int> elements;
   elements.reserve(order.size());
-  for (peer::WinControl* control : order) elements.push_back(dynamic_cast<const WebElement&>(*control).Element());
+  for (peer::WinControl* control : order) elements.push_back(dynamic_cast<const NativePeer&>(*control).Element());
   page::SetTabOrder(elements);
 }
 
@@ -95,7 +96,7 @@ void WebForm::Close() {
 }
 
 // The browser shows the page only once the program waits, and the pictures go onto
-// their canvases then (web_events.cpp).
+// their canvases then (web_application.cpp, WaitForEvent).
 void WebForm::Update() {}
 
 // The page posts a change of the device pixel ratio (web_page.js).
@@ -104,5 +105,13 @@ void WebForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> ha
 }
 
 void WebForm::SetCopyCommand(std::function<void()> command) { copy_command_ = std::move(command); }
+
+void WebForm::CopyImageToClipboard(const Raster& picture) { PutImageOnClipboard(picture); }
+
+void WebForm::CopyTextToClipboard(const std::string& text) { PutTextOnClipboard(text); }
+
+std::optional<std::string> WebForm::AskSaveFileName(const peer::SaveFileRequest& request) {
+  return ShowSaveFileDialog(request);
+}
 
 }  // namespace platform::web

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "platform/peers.h"
+#include "platform/web/native_peer.h"
 
 namespace platform::web {
 
-class WebForm final : public peer::Form, public peer::DesktopForm {
+class WebForm final : public peer::Form, public NativePeer, public peer::DesktopForm {
  public:
   explicit WebForm(std::function<void()> on_close);
   ~WebForm() override;
@@ -19,7 +20,7 @@ class WebForm final : public peer::Form, public peer::DesktopForm {
   WebForm& operator=(const WebForm&) = delete;
 
   // The page's element of the form, parent of the controls' elements.
-  int Element() const { return element_; }
+  int Element() const override { return element_; }
   const FontSpec& Font() const { return font_; }
 
   void SetCaption(const std::string& caption) override;

@@ -6,7 +6,6 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/web/web_form.h"
 #include "platform/web/web_page.h"
 
 namespace platform::web {
@@ -20,9 +19,7 @@ const std::filesystem::path& DownloadFolder() {
 
 }  // namespace
 
-// The browser asks where to put a download, or puts it in the user's folder of downloads
-// and renames it rather than replacing a file: the name suggested is the file's name.
-std::optional<std::string> WebForm::AskSaveFileName(const peer::SaveFileRequest& request) {
+std::optional<std::string> ShowSaveFileDialog(const peer::SaveFileRequest& request) {
   std::error_code error;
   std::filesystem::create_directories(DownloadFolder(), error);
   if (error) return std::nullopt;

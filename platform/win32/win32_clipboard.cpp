@@ -32,6 +32,11 @@ constexpr const char* kClipboardInUse = "The clipboard is in use by another prog
 }  // namespace
 
 void ClipboardImage::Offer(HWND owner, const Raster& picture) {
+  // The clipboard first: while another program holds it, the user is told, and what an
+  // earlier Copy offered stays what a paste gives.
+  const OpenedClipboard clipboard(owner);
+  if (!clipboard.Opened()) throw rtl::Exception(kClipboardInUse);
+
   const int width = picture.Width();
   const int height = picture.Height();
   const std::size_t row_pixels = static_cast<std::size_t>(width);
@@ -52,8 +57,6 @@ void ClipboardImage::Offer(HWND owner, const Raster& picture) {
   width_ = width;
   height_ = height;
 
-  const OpenedClipboard clipboard(owner);
-  if (!clipboard.Opened()) throw rtl::Exception(kClipboardInUse);
   // Emptying tells the last owner, which may be this one, that its offer is gone.
   EmptyClipboard();
   // No data: the system asks for it with WM_RENDERFORMAT when a program pastes.

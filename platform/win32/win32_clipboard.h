@@ -20,8 +20,9 @@ namespace platform::win32 {
 class ClipboardImage {
  public:
   // Replaces the clipboard's content with picture, pixel for pixel, on behalf of owner.
-  // Throws rtl::Exception when the clipboard cannot be had (another program holds it) or
-  // std::bad_alloc when there is no memory for the pixels.
+  // Throws rtl::Exception when the clipboard cannot be had (another program holds it),
+  // leaving an earlier offer as it was, or std::bad_alloc when there is no memory for the
+  // pixels.
   void Offer(HWND owner, const Raster& picture);
 
   // The owner's answers to the system: WM_RENDERFORMAT (a program pastes),

@@ -2,11 +2,12 @@
 
 #include <new>
 
-#include "platform/win32/control_peer.h"
+#include "platform/win32/native_peer.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_colors.h"
 #include "platform/win32/win32_save_dialog.h"
+#include "platform/win32/window_frame.h"
 #include "platform/win32/window_text.h"
 
 namespace platform::win32 {
@@ -52,8 +53,8 @@ Win32Form::Win32Form(const std::string& class_name, std::function<void()> on_clo
     registration.lpszClassName = window_class.c_str();
     RegisterClassExW(&registration);
   }
-  CreateWindowExW(0, window_class.c_str(), L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  CW_USEDEFAULT, nullptr, nullptr, instance, this);
+  CreateWindowExW(0, window_class.c_str(), L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  nullptr, nullptr, instance, this);
   if (window_ == nullptr) throw std::bad_alloc();
 }
 
@@ -71,9 +72,7 @@ Win32Form* Win32Form::FromHandle(HWND window) {
   return reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-HFONT Win32Form::Font() const {
-  return font_ ? font_->Handle() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
+HFONT Win32Form::Font() const { return font_ ? font_->Handle() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 void Win32Form::FocusControl(HWND control) {
   focus_control_ = control;
@@ -104,11 +103,14 @@ peer::Position Win32Form::OuterPosition() const {
 }
 
 void Win32Form::SetClientSize(int width, int height) {
-  RECT frame{0, 0, width, height};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)));
+  // The frame at the window's own resolution; while that changes, at the new one.
+  const UINT pixels_per_inch =
+      changing_to_pixels_per_inch_ != 0 ? changing_to_pixels_per_inch_ : WindowPixelsPerInch(window_);
+  const RECT frame = OuterRectForClient({0, 0, width, height}, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)),
+                                        static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)), pixels_per_inch);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  client_size_set_ = true;
 }
 
 peer::Extent Win32Form::ClientSize() const {
@@ -166,7 +168,7 @@ void Win32Form::SetTabOrder(const std::vector<peer::WinControl*>& order) {
   // the first in the tab order goes on top, each next one below the one before.
   HWND previous = HWND_TOP;
   for (peer::WinControl* control : order) {
-    const HWND handle = dynamic_cast<WindowPeer&>(*control).Handle();
+    const HWND handle = dynamic_cast<NativePeer&>(*control).Handle();
     if (handle == nullptr) continue;
     SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     previous = handle;
@@ -204,11 +206,19 @@ void Win32Form::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> 
 }
 
 void Win32Form::OnResolutionChanged(int pixels_per_inch, const RECT& suggested) noexcept {
+  changing_to_pixels_per_inch_ = static_cast<UINT>(pixels_per_inch);
+  client_size_set_ = false;
   // The handler goes through the layer's event dispatch, which stops any error.
   if (on_resolution_changed_) on_resolution_changed_(pixels_per_inch);
+  changing_to_pixels_per_inch_ = 0;
   if (window_ == nullptr) return;
+  // The window goes where the system suggests. Its size is the client size the layer has
+  // laid out again and remembered, where it has set one: the suggested size would leave
+  // the layer remembering a size the window no longer has. Without one (maximised, or no
+  // layer), the suggested size.
+  const UINT keep_size = client_size_set_ && IsZoomed(window_) == FALSE ? SWP_NOSIZE : 0;
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE | keep_size);
 }
 
 bool Win32Form::TakeCopyKey(const MSG& message) {
@@ -246,15 +256,12 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM wparam,
 
 LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   switch (message) {
-    case WM_COMMAND:
-      return OnCommand(wparam, lparam);
-    case DM_GETDEFID:
-      return default_button_ != nullptr ? MAKELRESULT(GetDlgCtrlID(default_button_), DC_HASDEFID) : 0;
+    case WM_COMMAND: return OnCommand(wparam, lparam);
+    case DM_GETDEFID: return default_button_ != nullptr ? MAKELRESULT(GetDlgCtrlID(default_button_), DC_HASDEFID) : 0;
     case DM_SETDEFID:
       // The default button follows the focus; there is none of its own.
       return TRUE;
-    case WM_ACTIVATE:
-      return OnActivate(window, wparam, lparam);
+    case WM_ACTIVATE: return OnActivate(window, wparam, lparam);
     case WM_SETFOCUS:
       if (RestoreFocus()) return 0;
       break;
@@ -278,15 +285,9 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lp
       OnResolutionChanged(HIWORD(wparam), suggested);
       return 0;
     }
-    case WM_RENDERFORMAT:
-      clipboard_image_.RenderFormat(static_cast<UINT>(wparam));
-      return 0;
-    case WM_RENDERALLFORMATS:
-      clipboard_image_.RenderAllFormats(window);
-      return 0;
-    case WM_DESTROYCLIPBOARD:
-      clipboard_image_.ClipboardEmptied();
-      return 0;
+    case WM_RENDERFORMAT: clipboard_image_.RenderFormat(static_cast<UINT>(wparam)); return 0;
+    case WM_RENDERALLFORMATS: clipboard_image_.RenderAllFormats(window); return 0;
+    case WM_DESTROYCLIPBOARD: clipboard_image_.ClipboardEmptied(); return 0;
     case WM_CLOSE:
       DestroyWindow(window);
       if (on_close_) on_close_();
@@ -297,8 +298,7 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lp
       default_button_ = nullptr;
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       break;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

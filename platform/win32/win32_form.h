@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "platform/peers.h"
+#include "platform/win32/native_peer.h"
 #include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_font.h"
-#include "platform/win32/window_peer.h"
 
 namespace platform::win32 {
 
-class Win32Form final : public peer::Form, public peer::DesktopForm, public WindowPeer {
+class Win32Form final : public peer::Form, public NativePeer, public peer::DesktopForm {
  public:
   // Creates the window, hidden, at the system's default place and size. Throws
   // std::bad_alloc when the system has no room for another window.
@@ -75,7 +75,8 @@ class Win32Form final : public peer::Form, public peer::DesktopForm, public Wind
   LRESULT OnCommand(WPARAM wparam, LPARAM lparam) noexcept;
   LRESULT OnActivate(HWND window, WPARAM wparam, LPARAM lparam) noexcept;
   // The window is on a screen of another resolution now: the layer lays the form out
-  // again, then the window takes the place and size the system suggests.
+  // again, then the window takes the place the system suggests, and its size where the
+  // layer has set none.
   void OnResolutionChanged(int pixels_per_inch, const RECT& suggested) noexcept;
   // Hands the focus back to the control that had it; false when there is none.
   bool RestoreFocus() noexcept;
@@ -97,6 +98,10 @@ class Win32Form final : public peer::Form, public peer::DesktopForm, public Wind
   // The dialog manager sends IDOK (1) for Enter and IDCANCEL (2) for Esc: the controls'
   // identifiers start well above them.
   int next_control_id_ = 100;
+  // While the window's resolution changes: the new one, and whether the layer has set
+  // the client size for it.
+  UINT changing_to_pixels_per_inch_ = 0;
+  bool client_size_set_ = false;
 };
 
 }  // namespace platform::win32

@@ -1,22 +1,12 @@
-// The image control peer on Windows: a child window of a class of its own that copies
-// its picture, a DibRaster, 1:1 from the raster's DC, and the rasters it shows. Its
-// tooltip is a tooltip control that asks the image for the text at the pointer, with a
-// second, tracking tool for the text the program places; its context menu is the
-// system's popup menu. With navigation keys it is a tab stop of the dialog manager and
-// takes the arrow keys.
-
 #include "platform/win32/win32_image.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/peers.h"
 #include "platform/win32/context_menu.h"
-#include "platform/win32/control_peer.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/win32_raster.h"
 // commctrl.h needs windows.h before it.
@@ -58,275 +48,257 @@ std::wstring ToolTipText(const std::string& text) {
   return result;
 }
 
-class Win32Image final : public ControlPeer<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
- public:
-  explicit Win32Image(peer::Form& parent) : ControlPeer(parent, RegisteredClass(), 0, 0) {}
-  ~Win32Image() override {
-    if (tooltip_ != nullptr && IsWindow(tooltip_) != FALSE) DestroyWindow(tooltip_);
-  }
-  Win32Image(const Win32Image&) = delete;
-  Win32Image& operator=(const Win32Image&) = delete;
-
-  void SetPicture(const Raster* picture) override {
-    picture_ = dynamic_cast<const DibRaster*>(picture);
-    Invalidate();
-  }
-
-  void Invalidate() override {
-    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
-  }
-
-  void SetToolTipSource(std::function<std::string(int x, int y)> source) override {
-    tip_source_ = std::move(source);
-    tip_text_.clear();
-    if (tip_source_ && tooltip_ == nullptr) CreateToolTip();
-    if (tooltip_ != nullptr) {
-      SendMessageW(tooltip_, TTM_POP, 0, 0);
-      SendMessageW(tooltip_, TTM_ACTIVATE, tip_source_ ? TRUE : FALSE, 0);
-    }
-  }
-
-  void SetContextMenu(std::vector<peer::MenuEntry> entries) override { menu_ = std::move(entries); }
-
-  void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) override {
-    navigation_keys_ = std::move(keys);
-    keyboard_point_ = {};
-    if (Handle() == nullptr) return;
-    const auto style = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE));
-    SetWindowLongW(Handle(), GWL_STYLE,
-                   static_cast<LONG>(navigation_keys_ ? style | WS_TABSTOP : style & ~static_cast<DWORD>(WS_TABSTOP)));
-    // The dialog manager's tab order is the z-order: last, after the form's other controls.
-    if (navigation_keys_) {
-      SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    }
-  }
-
-  void ShowToolTipAt(int x, int y, const std::string& text) override {
-    if (text.empty()) {
-      HidePlacedTip();
-      keyboard_point_ = {};
-      return;
-    }
-    if (tooltip_ == nullptr) CreateToolTip();
-    if (tooltip_ == nullptr) return;
-    keyboard_point_ = {x, y};
-    placed_text_ = ToolTipText(text);
-    TTTOOLINFOW tool = PlacedTool();
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    POINT screen = keyboard_point_;
-    ClientToScreen(Handle(), &screen);
-    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
-    SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    placed_tip_shown_ = true;
-  }
-
- private:
-  static const wchar_t* RegisteredClass() {
-    static const ATOM registered = [] {
-      WNDCLASSEXW registration{};
-      registration.cbSize = sizeof(registration);
-      registration.lpfnWndProc = &WindowProc;
-      registration.hInstance = GetModuleHandleW(nullptr);
-      registration.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-      registration.lpszClassName = kImageClass;
-      return RegisterClassExW(&registration);
-    }();
-    static_cast<void>(registered);
-    return kImageClass;
-  }
-
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
-    auto* image = static_cast<Win32Image*>(ControlWindow::FromHandle(window));
-    switch (message) {
-      case WM_ERASEBKGND:
-        // WM_PAINT covers every pixel once; erasing first would flicker.
-        return 1;
-      case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(window, &paint);
-        if (image != nullptr) image->Paint(window, dc);
-        EndPaint(window, &paint);
-        return 0;
-      }
-      case WM_MOUSEMOVE:
-        if (image != nullptr) image->PointerMoved(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-        break;
-      case WM_NOTIFY:
-        if (image != nullptr && reinterpret_cast<NMHDR*>(lparam)->code == TTN_GETDISPINFOW) {
-          image->AnswerToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
-          return 0;
-        }
-        break;
-      case WM_CONTEXTMENU:
-        if (image != nullptr) image->OpenContextMenu(window, lparam);
-        return 0;
-      case WM_GETDLGCODE:
-        // The arrow keys come here rather than move the focus, while there are keys to take.
-        return image != nullptr && image->navigation_keys_ ? DLGC_WANTARROWS : 0;
-      case WM_KEYDOWN:
-        if (image != nullptr && image->KeyPressed(window, wparam)) return 0;
-        break;
-      case WM_KEYUP:
-        // The menu key opened the menu as it went down (Wine's DefWindowProc makes no
-        // WM_CONTEXTMENU of it, Windows' does when it comes up: that would be a second).
-        // Shift+F10 is the system's: DefWindowProc sends WM_CONTEXTMENU for it.
-        if (wparam == VK_APPS) return 0;
-        break;
-      case WM_SETFOCUS:
-        // No default button while the chart has the focus; and the form gives it back here.
-        if (image != nullptr) image->Form().ControlFocused(window, false);
-        break;
-      case WM_KILLFOCUS:
-        if (image != nullptr) image->HidePlacedTip();
-        break;
-      default:
-        break;
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-
-  // The picture from the top-left corner, unscaled; the form's background around it.
-  void Paint(HWND window, HDC dc) const noexcept {
-    RECT client{};
-    GetClientRect(window, &client);
-    if (picture_ != nullptr) {
-      BitBlt(dc, 0, 0, picture_->Width(), picture_->Height(), picture_->Dc(), 0, 0, SRCCOPY);
-      ExcludeClipRect(dc, 0, 0, picture_->Width(), picture_->Height());
-    }
-    // The parent answers with its background brush, as it does for a static control.
-    const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(GetParent(window), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window)));
-    FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
-  }
-
-  // One tool covering the whole window, whose text the tooltip asks for each time it
-  // shows (TTN_GETDISPINFO). The tooltip watches the window's mouse messages itself.
-  TTTOOLINFOW Tool() const {
-    TTTOOLINFOW tool{};
-    // The size that both versions 5 and 6 of the common controls accept.
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = Handle();
-    tool.uId = kPointerTool;
-    tool.rect = {0, 0, 0x7FFF, 0x7FFF};
-    tool.lpszText = LPSTR_TEXTCALLBACKW;
-    return tool;
-  }
-
-  // The tool that shows where the program places it, tracking rather than following the pointer.
-  TTTOOLINFOW PlacedTool() {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-    tool.hwnd = Handle();
-    tool.uId = kPlacedTool;
-    tool.lpszText = placed_text_.data();
-    return tool;
-  }
-
-  void HidePlacedTip() noexcept {
-    if (tooltip_ == nullptr || !placed_tip_shown_) return;
-    TTTOOLINFOW tool = PlacedTool();
-    SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
-    placed_tip_shown_ = false;
-  }
-
-  // A navigation key for the program, or the menu key; false for any other key.
-  bool KeyPressed(HWND window, WPARAM key) noexcept {
-    if (key == VK_APPS) {
-      OpenContextMenu(window, -1);
-      return true;
-    }
-    const std::optional<peer::NavigationKey> navigation = NavigationKeyOf(key);
-    if (!navigation || !navigation_keys_) return false;
-    // A copy: the keys may be replaced while they run. They go through the layer's
-    // event dispatch, which stops any error.
-    const std::function<void(peer::NavigationKey)> keys = navigation_keys_;
-    keys(*navigation);
-    return true;
-  }
-
-  void CreateToolTip() {
-    if (Handle() == nullptr) return;
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Form().Handle(), nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    if (tooltip_ == nullptr) return;  // no tooltips then; the chart works all the same
-    TTTOOLINFOW tool = Tool();
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    TTTOOLINFOW placed = PlacedTool();
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&placed));
-    // With a maximum width the tooltip breaks lines at "\r\n"; without, it shows one line.
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, kToolTipMaxWidth);
-  }
-
-  std::wstring TextAt(int x, int y) const { return tip_source_ ? ToolTipText(tip_source_(x, y)) : std::wstring(); }
-
-  // The tip follows the pointer from bar to bar, and goes where there is nothing to tell.
-  void PointerMoved(int x, int y) noexcept {
-    // The pointer brings its own tip once it moves.
-    if (x != pointer_.x || y != pointer_.y) HidePlacedTip();
-    pointer_ = {x, y};
-    if (tooltip_ == nullptr || !tip_source_) return;
-    try {
-      const std::wstring text = TextAt(x, y);
-      if (text == tip_text_) return;
-      tip_text_ = text;
-      if (text.empty()) {
-        SendMessageW(tooltip_, TTM_POP, 0, 0);
-        return;
-      }
-      TTTOOLINFOW tool = Tool();
-      SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    } catch (...) {
-      // Out of memory for the text: the tip stays as it was.
-    }
-  }
-
-  // "" shows nothing: the tooltip does not open without text.
-  void AnswerToolTip(NMTTDISPINFOW& request) noexcept {
-    try {
-      tip_text_ = TextAt(pointer_.x, pointer_.y);
-    } catch (...) {
-      tip_text_.clear();
-    }
-    request.hinst = nullptr;
-    request.szText[0] = L'\0';
-    request.lpszText = tip_text_.data();
-  }
-
-  void OpenContextMenu(HWND window, LPARAM lparam) noexcept {
-    POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-    // From the keyboard (Shift+F10, the menu key) the point is (-1, -1): the menu opens
-    // at the keyboard's place, the selected bar, or else at the image's top-left corner.
-    if (point.x == -1 && point.y == -1) {
-      point = keyboard_point_;
-      ClientToScreen(window, &point);
-    }
-    try {
-      // A copy: an entry's action may set a new menu.
-      const std::vector<peer::MenuEntry> entries = menu_;
-      ShowContextMenu(window, point, entries);
-    } catch (...) {
-      // No memory for the menu: it does not open.
-    }
-  }
-
-  const DibRaster* picture_ = nullptr;
-  std::function<std::string(int x, int y)> tip_source_;
-  HWND tooltip_ = nullptr;
-  POINT pointer_{};
-  std::wstring tip_text_;
-  std::vector<peer::MenuEntry> menu_;
-  std::function<void(peer::NavigationKey)> navigation_keys_;
-  // Where the program last placed the tip, in client coordinates.
-  POINT keyboard_point_{};
-  std::wstring placed_text_;
-  bool placed_tip_shown_ = false;
-};
-
 }  // namespace
 
-std::unique_ptr<peer::Image> MakeImage(peer::Form& parent) { return std::make_unique<Win32Image>(parent); }
+Win32Image::Win32Image(peer::Form& parent) : Win32Control(parent, RegisteredClass(), 0, 0) {}
+
+Win32Image::~Win32Image() {
+  if (tooltip_ != nullptr && IsWindow(tooltip_) != FALSE) DestroyWindow(tooltip_);
+}
+
+void Win32Image::SetPicture(const Raster* picture) {
+  picture_ = dynamic_cast<const DibRaster*>(picture);
+  Invalidate();
+}
+
+void Win32Image::Invalidate() {
+  if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void Win32Image::SetToolTipSource(std::function<std::string(int x, int y)> source) {
+  tip_source_ = std::move(source);
+  tip_text_.clear();
+  if (tip_source_ && tooltip_ == nullptr) CreateToolTip();
+  if (tooltip_ != nullptr) {
+    SendMessageW(tooltip_, TTM_POP, 0, 0);
+    SendMessageW(tooltip_, TTM_ACTIVATE, tip_source_ ? TRUE : FALSE, 0);
+  }
+}
+
+void Win32Image::SetContextMenu(std::vector<peer::MenuEntry> entries) { menu_ = std::move(entries); }
+
+void Win32Image::SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) {
+  navigation_keys_ = std::move(keys);
+  keyboard_point_ = {};
+  if (Handle() == nullptr) return;
+  const auto style = static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE));
+  SetWindowLongW(Handle(), GWL_STYLE,
+                 static_cast<LONG>(navigation_keys_ ? style | WS_TABSTOP : style & ~static_cast<DWORD>(WS_TABSTOP)));
+  // The dialog manager's tab order is the z-order: last, after the form's other controls.
+  if (navigation_keys_) {
+    SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  }
+}
+
+void Win32Image::ShowToolTipAt(int x, int y, const std::string& text) {
+  if (text.empty()) {
+    HidePlacedTip();
+    keyboard_point_ = {};
+    return;
+  }
+  if (tooltip_ == nullptr) CreateToolTip();
+  if (tooltip_ == nullptr) return;
+  keyboard_point_ = {x, y};
+  placed_text_ = ToolTipText(text);
+  TTTOOLINFOW tool = PlacedTool();
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  POINT screen = keyboard_point_;
+  ClientToScreen(Handle(), &screen);
+  SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
+  SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  placed_tip_shown_ = true;
+}
+
+const wchar_t* Win32Image::RegisteredClass() {
+  static const ATOM registered = [] {
+    WNDCLASSEXW registration{};
+    registration.cbSize = sizeof(registration);
+    registration.lpfnWndProc = &WindowProc;
+    registration.hInstance = GetModuleHandleW(nullptr);
+    registration.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    registration.lpszClassName = kImageClass;
+    return RegisterClassExW(&registration);
+  }();
+  static_cast<void>(registered);
+  return kImageClass;
+}
+
+LRESULT CALLBACK Win32Image::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  auto* image = static_cast<Win32Image*>(ControlWindow::FromHandle(window));
+  switch (message) {
+    case WM_ERASEBKGND:
+      // WM_PAINT covers every pixel once; erasing first would flicker.
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      const HDC dc = BeginPaint(window, &paint);
+      if (image != nullptr) image->Paint(window, dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (image != nullptr) image->PointerMoved(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      break;
+    case WM_NOTIFY:
+      if (image != nullptr && reinterpret_cast<NMHDR*>(lparam)->code == TTN_GETDISPINFOW) {
+        image->AnswerToolTip(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
+        return 0;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      if (image != nullptr) image->OpenContextMenu(window, lparam);
+      return 0;
+    case WM_GETDLGCODE:
+      // The arrow keys come here rather than move the focus, while there are keys to take.
+      return image != nullptr && image->navigation_keys_ ? DLGC_WANTARROWS : 0;
+    case WM_KEYDOWN:
+      if (image != nullptr && image->KeyPressed(window, wparam)) return 0;
+      break;
+    case WM_KEYUP:
+      // The menu key opened the menu as it went down (Wine's DefWindowProc makes no
+      // WM_CONTEXTMENU of it, Windows' does when it comes up: that would be a second).
+      // Shift+F10 is the system's: DefWindowProc sends WM_CONTEXTMENU for it.
+      if (wparam == VK_APPS) return 0;
+      break;
+    case WM_SETFOCUS:
+      // No default button while the chart has the focus; and the form gives it back here.
+      if (image != nullptr) image->Form().ControlFocused(window, false);
+      break;
+    case WM_KILLFOCUS:
+      if (image != nullptr) image->HidePlacedTip();
+      break;
+    default: break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// The picture from the top-left corner, unscaled; the form's background around it.
+void Win32Image::Paint(HWND window, HDC dc) const noexcept {
+  RECT client{};
+  GetClientRect(window, &client);
+  if (picture_ != nullptr) {
+    BitBlt(dc, 0, 0, picture_->Width(), picture_->Height(), picture_->Dc(), 0, 0, SRCCOPY);
+    ExcludeClipRect(dc, 0, 0, picture_->Width(), picture_->Height());
+  }
+  // The parent answers with its background brush, as it does for a static control.
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(window), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(window)));
+  FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// One tool covering the whole window, whose text the tooltip asks for each time it
+// shows (TTN_GETDISPINFO). The tooltip watches the window's mouse messages itself.
+TTTOOLINFOW Win32Image::Tool() const {
+  TTTOOLINFOW tool{};
+  // The size that both versions 5 and 6 of the common controls accept.
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = kPointerTool;
+  tool.rect = {0, 0, 0x7FFF, 0x7FFF};
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  return tool;
+}
+
+// The tool that shows where the program places it, tracking rather than following the pointer.
+TTTOOLINFOW Win32Image::PlacedTool() {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+  tool.hwnd = Handle();
+  tool.uId = kPlacedTool;
+  tool.lpszText = placed_text_.data();
+  return tool;
+}
+
+void Win32Image::HidePlacedTip() noexcept {
+  if (tooltip_ == nullptr || !placed_tip_shown_) return;
+  TTTOOLINFOW tool = PlacedTool();
+  SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+  placed_tip_shown_ = false;
+}
+
+// A navigation key for the program, or the menu key; false for any other key.
+bool Win32Image::KeyPressed(HWND window, WPARAM key) noexcept {
+  if (key == VK_APPS) {
+    OpenContextMenu(window, -1);
+    return true;
+  }
+  const std::optional<peer::NavigationKey> navigation = NavigationKeyOf(key);
+  if (!navigation || !navigation_keys_) return false;
+  // A copy: the keys may be replaced while they run. They go through the layer's
+  // event dispatch, which stops any error.
+  const std::function<void(peer::NavigationKey)> keys = navigation_keys_;
+  keys(*navigation);
+  return true;
+}
+
+void Win32Image::CreateToolTip() {
+  if (Handle() == nullptr) return;
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Form().Handle(), nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  if (tooltip_ == nullptr) return;  // no tooltips then; the chart works all the same
+  TTTOOLINFOW tool = Tool();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  TTTOOLINFOW placed = PlacedTool();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&placed));
+  // With a maximum width the tooltip breaks lines at "\r\n"; without, it shows one line.
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, kToolTipMaxWidth);
+}
+
+std::wstring Win32Image::TextAt(int x, int y) const {
+  return tip_source_ ? ToolTipText(tip_source_(x, y)) : std::wstring();
+}
+
+// The tip follows the pointer from bar to bar, and goes where there is nothing to tell.
+void Win32Image::PointerMoved(int x, int y) noexcept {
+  // The pointer brings its own tip once it moves.
+  if (x != pointer_.x || y != pointer_.y) HidePlacedTip();
+  pointer_ = {x, y};
+  if (tooltip_ == nullptr || !tip_source_) return;
+  try {
+    const std::wstring text = TextAt(x, y);
+    if (text == tip_text_) return;
+    tip_text_ = text;
+    if (text.empty()) {
+      SendMessageW(tooltip_, TTM_POP, 0, 0);
+      return;
+    }
+    TTTOOLINFOW tool = Tool();
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  } catch (...) {
+    // Out of memory for the text: the tip stays as it was.
+  }
+}
+
+// "" shows nothing: the tooltip does not open without text.
+void Win32Image::AnswerToolTip(NMTTDISPINFOW& request) noexcept {
+  try {
+    tip_text_ = TextAt(pointer_.x, pointer_.y);
+  } catch (...) {
+    tip_text_.clear();
+  }
+  request.hinst = nullptr;
+  request.szText[0] = L'\0';
+  request.lpszText = tip_text_.data();
+}
+
+void Win32Image::OpenContextMenu(HWND window, LPARAM lparam) noexcept {
+  POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  // From the keyboard (Shift+F10, the menu key) the point is (-1, -1): the menu opens
+  // at the keyboard's place, the selected bar, or else at the image's top-left corner.
+  if (point.x == -1 && point.y == -1) {
+    point = keyboard_point_;
+    ClientToScreen(window, &point);
+  }
+  try {
+    // A copy: an entry's action may set a new menu.
+    const std::vector<peer::MenuEntry> entries = menu_;
+    ShowContextMenu(window, point, entries);
+  } catch (...) {
+    // No memory for the menu: it does not open.
+  }
+}
 
 }  // namespace platform::win32

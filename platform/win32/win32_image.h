@@ -1,12 +1,68 @@
 #pragma once
-// The image control peer on Windows (win32_image.cpp).
+// The image control peer on Windows: a child window of a class of its own that copies
+// its picture, a DibRaster, 1:1 from the raster's DC, and the rasters it shows. Its
+// tooltip is a tooltip control that asks the image for the text at the pointer, with a
+// second, tracking tool for the text the program places; its context menu is the
+// system's popup menu. With navigation keys it is a tab stop of the dialog manager and
+// takes the arrow keys.
 
-#include <memory>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/peers.h"
+#include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_raster.h"
+#include "platform/win32/windows_api.h"
+// commctrl.h needs windows.h before it.
+#include <commctrl.h>
 
 namespace platform::win32 {
 
-std::unique_ptr<peer::Image> MakeImage(peer::Form& parent);
+class Win32Image final : public Win32Control<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
+ public:
+  explicit Win32Image(peer::Form& parent);
+  ~Win32Image() override;
+  Win32Image(const Win32Image&) = delete;
+  Win32Image& operator=(const Win32Image&) = delete;
+
+  void SetPicture(const Raster* picture) override;
+  void Invalidate() override;
+  void SetToolTipSource(std::function<std::string(int x, int y)> source) override;
+  void SetContextMenu(std::vector<peer::MenuEntry> entries) override;
+  void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) override;
+  void ShowToolTipAt(int x, int y, const std::string& text) override;
+
+ private:
+  static const wchar_t* RegisteredClass();
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
+  // The picture from the top-left corner, unscaled; the form's background around it.
+  void Paint(HWND window, HDC dc) const noexcept;
+  // One tool covering the whole window, whose text the tooltip asks for each time it
+  // shows (TTN_GETDISPINFO).
+  TTTOOLINFOW Tool() const;
+  // The tool that shows where the program places it.
+  TTTOOLINFOW PlacedTool();
+  void HidePlacedTip() noexcept;
+  // A navigation key for the program, or the menu key; false for any other key.
+  bool KeyPressed(HWND window, WPARAM key) noexcept;
+  void CreateToolTip();
+  std::wstring TextAt(int x, int y) const;
+  void PointerMoved(int x, int y) noexcept;
+  void AnswerToolTip(NMTTDISPINFOW& request) noexcept;
+  void OpenContextMenu(HWND window, LPARAM lparam) noexcept;
+
+  const DibRaster* picture_ = nullptr;
+  std::function<std::string(int x, int y)> tip_source_;
+  HWND tooltip_ = nullptr;
+  POINT pointer_{};
+  std::wstring tip_text_;
+  std::vector<peer::MenuEntry> menu_;
+  std::function<void(peer::NavigationKey)> navigation_keys_;
+  // Where the program last placed the tip, in client coordinates.
+  POINT keyboard_point_{};
+  std::wstring placed_text_;
+  bool placed_tip_shown_ = false;
+};
 
 }  // namespace platform::win32

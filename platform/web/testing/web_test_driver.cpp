@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "platform/testing/test_driver.h"
-#include "platform/web/web_controls.h"
+#include "platform/web/native_peer.h"
+#include "platform/web/web_application.h"
 #include "platform/web/web_events.h"
 
 namespace platform::testing {
@@ -43,7 +44,7 @@ class WebTestDriver final : public TestDriver {
   }
 
   void Click(TButton& button) override {
-    binomial_click_for_test(dynamic_cast<const web::WebElement&>(button.Peer()).Element());
+    binomial_click_for_test(dynamic_cast<const web::NativePeer&>(button.Peer()).Element());
     ProcessEvents();
   }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/testing/test_driver.h"
-#include "platform/win32/window_peer.h"
+#include "platform/win32/native_peer.h"
 #include "platform/win32/window_text.h"
 
 namespace platform::testing {
@@ -43,14 +43,14 @@ class Win32TestDriver final : public TestDriver {
 
   void ShowForm(TForm& form) override {
     form.Show();
-    const HWND window = dynamic_cast<win32::WindowPeer&>(form.Peer()).Handle();
+    const HWND window = dynamic_cast<win32::NativePeer&>(form.Peer()).Handle();
     // Paint the form and all its controls now, then take whatever the showing queued.
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     ProcessEvents();
   }
 
   void Click(TButton& button) override {
-    const HWND window = dynamic_cast<win32::WindowPeer&>(button.Peer()).Handle();
+    const HWND window = dynamic_cast<win32::NativePeer&>(button.Peer()).Handle();
     if (window == nullptr) return;
     // A button of an inactive window may miss the click; the user's click activates it.
     SetActiveWindow(GetAncestor(window, GA_ROOT));

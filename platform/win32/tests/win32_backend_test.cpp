@@ -1,25 +1,30 @@
 // The Windows backend through the system's own eyes: where the window is, what the
 // dialog manager does with the keys, which button is the default, which window owns an
 // error box and where the focus goes after it, how a form closes, what the image control
-// paints, and the floating-point control word inside a window procedure. Real windows:
-// under Wine this needs an X display.
+// paints, the floating-point control word inside a window procedure, and the image that
+// Copy offers while another program holds the clipboard. Real windows: under Wine this
+// needs an X display.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "platform/peers.h"
 #include "platform/std_controls.h"
 #include "platform/testing/test_driver.h"
+#include "platform/win32/native_peer.h"
 #include "platform/win32/testing/screen_font.h"
-#include "platform/win32/window_peer.h"
 #include "rtl/errors.h"
 #include "rtl/fpu.h"
 #include "test_support/row_name.h"
@@ -77,9 +82,9 @@ class TestForm : public TForm {
 };
 
 HWND HandleOf(const platform::TControl& control) {
-  return dynamic_cast<platform::win32::WindowPeer&>(control.Peer()).Handle();
+  return dynamic_cast<platform::win32::NativePeer&>(control.Peer()).Handle();
 }
-HWND HandleOf(const TForm& form) { return dynamic_cast<platform::win32::WindowPeer&>(form.Peer()).Handle(); }
+HWND HandleOf(const TForm& form) { return dynamic_cast<platform::win32::NativePeer&>(form.Peer()).Handle(); }
 
 // Dispatches what is posted so far through the application's own message loop, with
 // its dialog navigation: the quit comes only once the posted messages are taken.
@@ -210,7 +215,8 @@ TEST_F(Win32BackendTest, TheDefaultButtonFollowsTheFocusAndAnEditBoxHasNone) {
     platform::TWinControl* focused;
     const TButton* default_button;  // nullptr: none
   };
-  const Row rows[] = {{"Exit", form_->exit, form_->exit}, {"GO", form_->go, form_->go}, {"NEdit", form_->n_edit, nullptr}};
+  const Row rows[] = {
+      {"Exit", form_->exit, form_->exit}, {"GO", form_->go, form_->go}, {"NEdit", form_->n_edit, nullptr}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     row.focused->SetFocus();
@@ -375,6 +381,65 @@ TEST_F(Win32BackendTest, TheImageShowsItsBitmapOneToOneAndTheFormsColourBeyondIt
     EXPECT_EQ(GetPixel(dc, row.x, row.y), row.color);
   }
   ReleaseDC(image, dc);
+}
+
+// The clipboard held open by another thread, as another program holds it, until it goes.
+class ClipboardHeldElsewhere {
+ public:
+  ClipboardHeldElsewhere()
+      : holder_([this] {
+          const bool opened = OpenClipboard(nullptr) != FALSE;
+          opened_.set_value(opened);
+          release_.get_future().wait();
+          if (opened) CloseClipboard();
+        }) {}
+  ~ClipboardHeldElsewhere() {
+    release_.set_value();
+    holder_.join();
+  }
+  ClipboardHeldElsewhere(const ClipboardHeldElsewhere&) = delete;
+  ClipboardHeldElsewhere& operator=(const ClipboardHeldElsewhere&) = delete;
+
+  bool Held() { return opened_future_.get(); }
+
+ private:
+  std::promise<bool> opened_;
+  std::future<bool> opened_future_ = opened_.get_future();
+  std::promise<void> release_;
+  std::thread holder_;
+};
+
+// The pixels of the clipboard's CF_DIB (32 bits a pixel, bottom-up), as a paste reads them.
+std::vector<std::uint32_t> PastedPixels() {
+  std::vector<std::uint32_t> pixels;
+  if (OpenClipboard(nullptr) == FALSE) return pixels;
+  if (HANDLE memory = GetClipboardData(CF_DIB)) {
+    const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(memory));
+    BITMAPINFOHEADER header{};
+    std::memcpy(&header, bytes, sizeof(header));
+    pixels.resize(static_cast<std::size_t>(header.biWidth) * static_cast<std::size_t>(header.biHeight));
+    std::memcpy(pixels.data(), bytes + header.biSize, pixels.size() * sizeof(std::uint32_t));
+    GlobalUnlock(memory);
+  }
+  CloseClipboard();
+  return pixels;
+}
+
+TEST_F(Win32BackendTest, ACopyRefusedByABusyClipboardLeavesTheEarlierCopyToPaste) {
+  auto& desktop = dynamic_cast<platform::peer::DesktopForm&>(form_->Peer());
+  const auto picture = [](canvas::TColor color) {
+    std::unique_ptr<platform::Raster> raster = platform::peer::NewRaster(2, 1);
+    raster->FillRect(0, 0, 2, 1, color);
+    return raster;
+  };
+  desktop.CopyImageToClipboard(*picture(0x0000FF));  // red
+  {
+    ClipboardHeldElsewhere elsewhere;
+    ASSERT_TRUE(elsewhere.Held());
+    EXPECT_THROW(desktop.CopyImageToClipboard(*picture(0xFF0000)), rtl::Exception);  // blue
+  }
+  // Red, opaque: the bytes B, G, R, A.
+  EXPECT_EQ(PastedPixels(), (std::vector<std::uint32_t>{0xFFFF0000u, 0xFFFF0000u}));
 }
 
 TEST_F(Win32BackendTest, ALabelSizesItselfToItsCaptionInTheFormsFont) {

@@ -4,7 +4,7 @@
 # Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-svg=$here/../../packaging/binomial.svg
+svg=$here/../../../packaging/binomial.svg
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
