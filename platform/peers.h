@@ -5,28 +5,30 @@
 //
 // The backends, each a folder of platform/ chosen by BINOMIAL_BACKEND: qt/ (Qt 6
 // Widgets, Linux), win32/ (the Windows API and GDI), web/ (a page in a browser, in
-// WebAssembly) and memory/ (a window system in memory, for the tests; one file). A desktop
-// backend <b> is this list, each role in a file of the same name:
+// WebAssembly), and memory/ (a window system in memory for the tests, in one file, with
+// its testing/ folder). A backend <b> that runs the program is this list, each role in a
+// file of the same name in every such backend:
+//   CMakeLists.txt       the library platform_<b> from the core's objects and its own,
+//                        aliased platform_backend; the entry's object library aliased
+//                        platform_backend_program; the global property
+//                        BINOMIAL_BACKEND_PACKAGING naming the folder that packages the
+//                        program for its platform
 //   <b>_backend.cpp      every New... function below, headed by the optional interfaces
 //                        (the end of this file) that the backend implements
-//   native_peer.h        NativePeer: the toolkit's handle behind every peer, the form's too
+//   native_peer.h        NativePeer, the toolkit's handle behind every peer, the form's too
 //   <b>_application      the Application peer: the event loop and the error box
 //   <b>_form             the Form peer; its DesktopForm services call the two helpers below
 //   <b>_controls         the control bases <B>Control and <B>WinControl (a tab stop), and
 //                        the Label, Edit and Button peers
-//   <b>_image            the Image peer (DesktopImage, KeyboardImage where it has them)
-//   <b>_raster, _font, _colors, _locale, _screen
+//   <b>_image            the Image peer, with DesktopImage and KeyboardImage
+//   <b>_raster, _colors, _locale, _screen, and _font where the toolkit has fonts to make
 //   <b>_clipboard        free helpers that put an image or text on the clipboard
 //   <b>_save_dialog      a free helper that asks for the file to save
 //   <b>_main.cpp         the program's entry (main(), wWinMain, the page's start), which
 //                        calls ProgramMain (platform/program_entry.h)
 //   testing/             its platform::testing::TestDriver (platform_<b>_testing), and
-//                        backend_test.cmake: add_backend_test, how a test program runs on it
-//   CMakeLists.txt       the library platform_<b> aliased platform_backend, the entry's
-//                        object library aliased platform_backend_program, and the global
-//                        property BINOMIAL_BACKEND_PACKAGING naming the folder that
-//                        packages the program for its platform
-// The peer classes are declared in the backend's headers; the factory makes them.
+//                        backend_test.cmake: add_backend_test, how a test program runs there
+// The peer classes are declared in the backend's headers, and its factory makes them.
 
 #include <functional>
 #include <memory>

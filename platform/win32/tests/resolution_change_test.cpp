@@ -143,7 +143,7 @@ TEST_P(DpiChange, LaysTheFormOutAgainAndTakesTheSuggestedPlace) {
   // The client size laid out again from the design, in a frame of the new resolution
   // (a frame of the system's resolution is thinner there), at the suggested place.
   const std::optional<RECT> frame =
-      SystemFrameAt(HandleOf(*form_), {0, 0, scaled(416), scaled(263)}, row.pixels_per_inch);
+      SystemFrameAt(HandleOf(*form_), {0, 0, scaled(416), scaled(263)}, static_cast<UINT>(row.pixels_per_inch));
   ASSERT_TRUE(frame.has_value()) << "the system has no AdjustWindowRectExForDpi";
   EXPECT_EQ(WindowRectOf(HandleOf(*form_)),
             (Edges{row.suggested.left, row.suggested.top, row.suggested.left + frame->right - frame->left,
