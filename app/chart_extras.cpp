@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "canvas/png_encoder.h"
-#include "chart/slot_geometry.h"
 #include "chart/slot_selection.h"
 #include "chart/value_table.h"
 #include "chart/value_tip.h"
@@ -18,8 +17,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr const char* kChartName = "Bar chart of the binomial distribution";
 
 chart::SlotKey SlotKeyOf(peer::NavigationKey key) {
   switch (key) {
@@ -76,7 +73,7 @@ TChartExtras* TChartExtras::Of(const TForm1& form) {
 }
 
 void TChartExtras::ChartCleared() {
-  chart_.reset();
+  view_ = nullptr;
   // Nothing to select, nor to reach by Tab, until the next chart.
   selected_.reset();
   SetNavigationKeys(*form_.Image1, nullptr);
@@ -84,28 +81,28 @@ void TChartExtras::ChartCleared() {
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
-void TChartExtras::ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) {
-  // A copy of the entries as they are, bit for bit: the tooltip shows what was drawn.
-  chart_ = DrawnChart{N, p, form_.Image1->Width(), form_.Image1->Height(),
-                      std::vector<rtl::extended>(table.begin(), table.end())};
+void TChartExtras::ChartDrawn(const chart::ChartView& view) {
+  view_ = &view;
   // A chart with bars is a tab stop, after p.
-  if (N >= 0) SetNavigationKeys(*form_.Image1, [this](peer::NavigationKey key) { ChartKeyPressed(key); });
+  if (view.Drawn()->N() >= 0)
+    SetNavigationKeys(*form_.Image1, [this](peer::NavigationKey key) { ChartKeyPressed(key); });
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
 bool TChartExtras::HasChart() const {
   const TBitmap* bitmap = form_.Image1->Bitmap();
-  return chart_.has_value() && bitmap != nullptr && bitmap->Width() > 0 && bitmap->Height() > 0;
+  return view_ != nullptr && view_->Drawn() != nullptr && bitmap != nullptr && bitmap->Width() > 0 &&
+         bitmap->Height() > 0;
 }
 
 std::string TChartExtras::ToolTipAt(int x, int y) const {
   if (!HasChart()) return "";
   // Only where the bitmap shows the chart.
   const TBitmap& bitmap = *form_.Image1->Bitmap();
-  if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height() || y >= chart_->height) return "";
-  const auto slots = chart::SlotsUnder(x, chart_->width, chart_->N);
+  if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height()) return "";
+  const auto slots = view_->SlotsAt(x, y);
   if (!slots) return "";
-  return chart::ValueTipText(*slots, chart_->probabilities, rtl::DefaultFormatSettings().DecimalSeparator);
+  return chart::ValueTipText(*slots, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator);
 }
 
 void TChartExtras::CopyCommand() {
@@ -120,13 +117,14 @@ void TChartExtras::CopyChart() {
 
 void TChartExtras::CopyValues() {
   if (!HasChart()) return;
-  CopyTextToClipboard(form_, chart::ValueTableText(chart_->probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+  CopyTextToClipboard(form_,
+                      chart::ValueTableText(Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
 }
 
 void TChartExtras::SaveChartAsPng() {
   if (!HasChart()) return;
   const std::string suggested =
-      "binomial-N" + rtl::IntToStr(chart_->N) + "-p" + rtl::FloatToShortestText(chart_->p) + ".png";
+      "binomial-N" + rtl::IntToStr(Chart().N()) + "-p" + rtl::FloatToShortestText(Chart().p) + ".png";
   const std::optional<std::string> path = AskSaveFileName(form_, {"Save as PNG", suggested, "PNG images", "png"});
   if (!path) return;
   const std::vector<std::uint8_t> png = canvas::EncodePng(form_.Image1->Bitmap()->Pixels());
@@ -140,24 +138,25 @@ void TChartExtras::SaveChartAsPng() {
 
 void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
   if (!HasChart()) return;
-  selected_ = chart::SlotAfterKey(SlotKeyOf(key), selected_, chart_->probabilities);
+  selected_ = chart::SlotAfterKey(SlotKeyOf(key), selected_, Chart().probabilities);
   if (!selected_) return;
   // k's own values, also where several k share its pixel column: one step of the
   // keyboard is one k.
-  const chart::ChartPoint foot = chart::SlotFoot(*selected_, chart_->width, chart_->height, chart_->N);
-  ShowToolTipAt(*form_.Image1, foot.x, foot.y, SelectedValues());
+  const std::optional<chart::ChartPoint> foot = view_->SlotFoot(*selected_);
+  if (!foot) return;
+  ShowToolTipAt(*form_.Image1, foot->x, foot->y, SelectedValues());
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
 std::string TChartExtras::SelectedValues() const {
-  return chart::ValueTipText({*selected_, *selected_}, chart_->probabilities,
+  return chart::ValueTipText({*selected_, *selected_}, Chart().probabilities,
                              rtl::DefaultFormatSettings().DecimalSeparator);
 }
 
 std::string TChartExtras::ChartAccessibleName() const {
-  if (chart_ && selected_) return OneLine(SelectedValues());
-  if (!chart_) return kChartName;
-  return std::string(kChartName) + ", N = " + rtl::IntToStr(chart_->N) + ", p = " + rtl::FloatToShortestText(chart_->p);
+  if (view_ == nullptr) return form_.ChartView().Name();
+  if (selected_) return OneLine(SelectedValues());
+  return view_->AccessibleName();
 }
 
 void AttachChartExtras(TForm1& form) {

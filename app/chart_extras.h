@@ -9,13 +9,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/main_form.h"
-#include "binomial/probability_table.h"
+#include "chart/chart_view.h"
 #include "platform/component.h"
 #include "platform/peers.h"
-#include "rtl/extended.h"
 
 class TChartExtras : public platform::TComponent, public TChartListener {
  public:
@@ -28,8 +26,9 @@ class TChartExtras : public platform::TComponent, public TChartListener {
 
   // The chart area was cleared: nothing to tell, copy or save until the next chart.
   void ChartCleared() override;
-  // A chart of B(N, p) has been drawn from table on Image1 at its current size.
-  void ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) override;
+  // A chart has been drawn on Image1 at its current size: the tooltip, the copies and
+  // the keyboard are about view's chart from now on.
+  void ChartDrawn(const chart::ChartView& view) override;
   bool HasChart() const;
 
   // The tooltip text for the pointer resting at pixel (x, y) of Image1: k and P(X = k)
@@ -49,19 +48,13 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // its values in the tooltip at its bar and names the chart after them.
   void ChartKeyPressed(platform::peer::NavigationKey key);
 
-  // "Bar chart of the binomial distribution", with N and p once a chart is drawn; once
-  // a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …".
+  // The view's name ("Bar chart of the binomial distribution"), with N and p once a chart
+  // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …".
   std::string ChartAccessibleName() const;
 
  private:
-  struct DrawnChart {
-    std::int32_t N = 0;
-    rtl::extended p = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<rtl::extended> probabilities;
-  };
-
+  // The chart drawn; only while HasChart().
+  const chart::DrawnChart& Chart() const { return *view_->Drawn(); }
   // The tooltip's text for the selected k alone.
   std::string SelectedValues() const;
 
@@ -70,7 +63,8 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // the form is already being destroyed and no longer a TForm1, while these still stand.
   platform::TForm& window_;
   platform::TImage& image_;
-  std::optional<DrawnChart> chart_;
+  // The view of the chart drawn, from ChartDrawn to ChartCleared.
+  const chart::ChartView* view_ = nullptr;
   // The k the keyboard selected on this chart, if any.
   std::optional<std::int32_t> selected_;
 };

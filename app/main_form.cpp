@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "binomial/binomial.h"
-#include "chart/bar_chart.h"
+#include "chart/bar_chart_view.h"
 #include "rtl/extended.h"
 #include "rtl/text_to_number.h"
 
@@ -12,7 +12,8 @@ using namespace platform;
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1") {
+// The one place that chooses how the chart area shows the distribution.
+TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1"), chart_view_(std::make_unique<chart::BarChartView>()) {
   SetCaption("Form1");
   SetLeft(192);
   SetTop(107);
@@ -56,6 +57,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, "TForm1") {
   PEdit->SetTabOrder(3);
 }
 
+TForm1::~TForm1() {
+  // The extras ask the chart view until they go: they go first.
+  DestroyComponents();
+}
+
 void TForm1::ExitButtonClick(TObject* /*Sender*/) { Close(); }
 
 void TForm1::GOButtonClick(TObject* /*Sender*/) {
@@ -66,7 +72,7 @@ void TForm1::GOButtonClick(TObject* /*Sender*/) {
   ArrangeControls();
   Image1->Update();
   // The first use of the canvas creates the bitmap at the image's size of this moment.
-  chart::ClearChart(Image1->Canvas(), Image1->Width(), Image1->Height());
+  chart_view_->Clear(Image1->Canvas(), Image1->Width(), Image1->Height());
   Image1->Update();
 
   // p before N: when both texts are bad, the message names the text of PEdit.
@@ -75,8 +81,8 @@ void TForm1::GOButtonClick(TObject* /*Sender*/) {
   // The whole table is computed before anything is drawn, so an error leaves the
   // chart area white. The table is released on every way out.
   const binomial::ProbabilityTable table = binomial::BinomialTable(N, p);
-  chart::DrawBarChart(Image1->Canvas(), Image1->Width(), Image1->Height(), N, table);
-  TellChartListeners([&](TChartListener& listener) { listener.ChartDrawn(N, p, table); });
+  chart_view_->Draw(Image1->Canvas(), Image1->Width(), Image1->Height(), N, p, table);
+  TellChartListeners([this](TChartListener& listener) { listener.ChartDrawn(*chart_view_); });
 }
 
 void TForm1::TellChartListeners(const std::function<void(TChartListener&)>& tell) {

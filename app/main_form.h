@@ -1,14 +1,13 @@
 #pragma once
 // The program's one window: the N and p boxes, GO, Exit and the chart image.
 
-#include <cstdint>
 #include <functional>
+#include <memory>
 
-#include "binomial/probability_table.h"
+#include "chart/chart_view.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/std_controls.h"
-#include "rtl/extended.h"
 
 // What GO does to the chart area, told to every component of the window that listens
 // (what the window offers around its chart); GO itself does not know who listens.
@@ -17,8 +16,9 @@ class TChartListener {
   virtual ~TChartListener() = default;
   // The chart area was cleared: no chart until the next one is drawn.
   virtual void ChartCleared() = 0;
-  // A chart of B(N, p) has been drawn from table on Image1 at its current size.
-  virtual void ChartDrawn(std::int32_t N, rtl::extended p, const binomial::ProbabilityTable& table) = 0;
+  // A chart has been drawn on Image1 at its current size: view tells what it shows and
+  // where (view.Drawn()) until the next ChartCleared.
+  virtual void ChartDrawn(const chart::ChartView& view) = 0;
 };
 
 class TForm1 : public platform::TForm {
@@ -36,12 +36,18 @@ class TForm1 : public platform::TForm {
 
   // Builds the window from its description.
   explicit TForm1(platform::TComponent* Owner);
+  ~TForm1() override;
+
+  // What GO draws on Image1, and what the window's extras ask about it.
+  const chart::ChartView& ChartView() const { return *chart_view_; }
 
  private:
   // Lines the controls up along the top edge and gives the image the rest.
   void ArrangeControls();
   // Tells each component that is a TChartListener.
   void TellChartListeners(const std::function<void(TChartListener&)>& tell);
+
+  std::unique_ptr<chart::ChartView> chart_view_;
 };
 
 extern TForm1* Form1;

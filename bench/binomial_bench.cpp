@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "bench/table_exponentials.h"
 #include "binomial/binomial.h"
 #include "binomial/tests/reference_table.h"
 #include "rtl/exponential.h"
@@ -50,14 +51,7 @@ BENCHMARK(BM_BinomialTableEntryByEntry)
 void BM_ExponentialsAlone(benchmark::State& state) {
   const rtl::extended log_p = rtl::Ln(kP);
   const rtl::extended log_q = rtl::Ln(1 - kP);
-  for (auto _ : state) {
-    for (std::int32_t k = 0; k <= kN; ++k) {
-      rtl::extended power_of_p = rtl::Exp(static_cast<rtl::extended>(k) * log_p);
-      rtl::extended power_of_q = rtl::Exp(static_cast<rtl::extended>(kN - k) * log_q);
-      benchmark::DoNotOptimize(power_of_p);
-      benchmark::DoNotOptimize(power_of_q);
-    }
-  }
+  for (auto _ : state) bench::TableExponentials(kN, log_p, log_q);
   state.SetItemsProcessed(state.iterations() * (kN + 1));
 }
 BENCHMARK(BM_ExponentialsAlone)

@@ -1,16 +1,24 @@
 // The work of one GO command at the largest N whose coefficients fit, p = 0.5, on a
 // 1920 x 1080 bitmap of the program's backend (its raster from platform::peer::NewRaster):
 // clearing the image, the probability table and the bar chart, as the command runs
-// them; and clearing and drawing on their own.
+// them through the window's chart view; beside it the floor any GO must pay for; and
+// clearing and drawing on their own.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "bench/call_by_call.h"
+#include "bench/table_exponentials.h"
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
+#include "chart/bar_chart_view.h"
+#include "chart/chart_geometry.h"
 #include "platform/bitmap.h"
+#include "platform/peers.h"
+#include "rtl/exponential.h"
 #include "rtl/extended.h"
 
 namespace {
@@ -37,14 +45,44 @@ platform::TBitmap& Bitmap() {
 void BM_GoWork(benchmark::State& state) {
   const auto N = static_cast<std::int32_t>(state.range(0));
   platform::TCanvas& canvas = Bitmap().Canvas();
+  chart::BarChartView view;
   for (auto _ : state) {
-    chart::ClearChart(canvas, kWidth, kHeight);
+    view.Clear(canvas, kWidth, kHeight);
     const binomial::ProbabilityTable table = binomial::BinomialTable(N, kP);
-    chart::DrawBarChart(canvas, kWidth, kHeight, N, table);
+    view.Draw(canvas, kWidth, kHeight, N, kP, table);
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_GoWork)->Arg(kLargestN)->Apply(bench::CallByCall<kCalls>);
+
+// What no GO can do without: one fill of the bitmap, the table's exponentials and the
+// pixels of the bars, each bar's box (outline and inside) filled once as one rectangle.
+void BM_GoFloor(benchmark::State& state) {
+  const auto N = static_cast<std::int32_t>(state.range(0));
+  // A raster of the same backend and size as GO's bitmap, filled without the canvas.
+  const std::unique_ptr<platform::Raster> raster = platform::peer::NewRaster(kWidth, kHeight);
+  const binomial::ProbabilityTable table = binomial::BinomialTable(N, kP);
+  const rtl::extended m = binomial::TableMaximum(table);
+  const chart::ChartGeometry geometry(kWidth, kHeight, N);
+  std::vector<chart::BarRect> boxes;
+  for (std::int32_t k = 0; k <= N; ++k) {
+    const chart::BarRect bar = geometry.Bar(k, geometry.BarHeight(table[static_cast<std::size_t>(k)], m));
+    // The 2-pixel outline lies on columns left - 1 .. right - 1 and rows top - 1 .. bottom - 1.
+    if (bar.left != bar.right && bar.top != bar.bottom)
+      boxes.push_back({bar.left - 1, bar.top - 1, bar.right, bar.bottom});
+  }
+  const rtl::extended log_p = rtl::Ln(kP);
+  const rtl::extended log_q = rtl::Ln(1 - kP);
+  for (auto _ : state) {
+    raster->FillRect(0, 0, kWidth, kHeight, canvas::clWhite);
+    bench::TableExponentials(N, log_p, log_q);
+    for (const chart::BarRect& box : boxes)
+      raster->FillRect(box.left, box.top, box.right, box.bottom, chart::kBarColor);
+    benchmark::ClobberMemory();
+  }
+  state.counters["bars_drawn"] = static_cast<double>(boxes.size());
+}
+BENCHMARK(BM_GoFloor)->Arg(kLargestN)->Apply(bench::CallByCall<kCalls>);
 
 void BM_DrawBarChart(benchmark::State& state) {
   const auto N = static_cast<std::int32_t>(state.range(0));

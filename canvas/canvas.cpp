@@ -135,36 +135,37 @@ class LinePath {
 // circle, the circle centred on a pixel for odd widths and on a pixel corner for even
 // ones. In doubled coordinates (q = 2 * offset + e, e = 1 for even widths) a pixel
 // belongs to it when q_x^2 + q_y^2 <= w^2 - 2: width 2 is a 2x2 square, width 3 a
-// plus sign, wider pens a square with cut corners.
-class PenDisc {
- public:
-  explicit PenDisc(int width) : width_(width), even_(width % 2 == 0 ? 1 : 0) {}
+// plus sign, wider pens a square with cut corners. Its rows as offsets from its pixel
+// are FirstPenRow(w) .. FirstPenRow(w) + w - 1.
+Coord FirstPenRow(int width) { return -(width / 2); }
 
-  // Rows of the disc as offsets from its pixel: [FirstRow(), FirstRow() + width).
-  Coord FirstRow() const { return -(width_ / 2); }
-  Coord EndRow() const { return FirstRow() + width_; }
-
-  // Columns [first, last] of row offset j.
-  std::pair<Coord, Coord> RowSpan(Coord j) const {
-    const Coord qy = 2 * j + even_;
-    const Coord room = Coord{width_} * width_ - 2 - qy * qy;
+// Columns [first, last] of each row of the disc, from its first row down.
+std::vector<std::pair<int, int>> PenDiscRows(int width) {
+  const Coord even = width % 2 == 0 ? 1 : 0;
+  std::vector<std::pair<int, int>> rows;
+  rows.reserve(static_cast<std::size_t>(width));
+  for (Coord j = FirstPenRow(width); j < FirstPenRow(width) + width; ++j) {
+    const Coord qy = 2 * j + even;
+    const Coord room = Coord{width} * width - 2 - qy * qy;
     Coord qx = IntegerSqrt(std::max<Coord>(room, 0));
-    if ((qx - even_) % 2 != 0) --qx;
-    const Coord last = (std::max(qx, even_) - even_) / 2;
-    return {-last - even_, last};
+    if ((qx - even) % 2 != 0) --qx;
+    const Coord last = (std::max(qx, even) - even) / 2;
+    rows.emplace_back(static_cast<int>(-last - even), static_cast<int>(last));
   }
-
- private:
-  int width_;
-  Coord even_;
-};
+  return rows;
+}
 
 }  // namespace
 
-TCanvas::TCanvas(Raster& raster) : raster_(raster) {}
+TCanvas::TCanvas(Raster& raster) : raster_(raster), pen_rows_(PenDiscRows(pen_width_)) {}
 
 void TCanvas::SetPenColor(canvas::TColor color) { pen_color_ = color; }
-void TCanvas::SetPenWidth(int width) { pen_width_ = std::max(width, 1); }
+void TCanvas::SetPenWidth(int width) {
+  width = std::max(width, 1);
+  if (width == pen_width_) return;
+  pen_width_ = width;
+  pen_rows_ = PenDiscRows(width);
+}
 void TCanvas::SetBrushColor(canvas::TColor color) { brush_color_ = color; }
 void TCanvas::SetFontHeight(int height) { font_.height = height; }
 void TCanvas::SetFontName(const std::string& face) { font_.face = face; }
@@ -200,8 +201,19 @@ void TCanvas::ThinLine(Point from, Point to) {
 }
 
 void TCanvas::WideLine(Point from, Point to) {
+  const Coord first_row = FirstPenRow(pen_width_);
+  if (from.y == to.y) {
+    // Along a row each of the disc's rows sweeps one span from end to end.
+    const Coord left = std::min(from.x, to.x);
+    const Coord right = std::max(from.x, to.x);
+    for (Coord j = 0; j < pen_width_; ++j) {
+      const auto [first, last] = pen_rows_[static_cast<std::size_t>(j)];
+      const Coord y = from.y + first_row + j;
+      Fill(raster_, left + first, y, right + last + 1, y + 1, pen_color_);
+    }
+    return;
+  }
   const LinePath path(from, to);
-  const PenDisc disc(pen_width_);
   const Coord height = raster_.Height();
   const Coord extent = path.XMajor() ? raster_.Width() : height;
   // Both ends are drawn; points farther outside the raster than the pen reaches add nothing.
@@ -213,10 +225,10 @@ void TCanvas::WideLine(Point from, Point to) {
   std::vector<std::pair<Coord, Coord>> rows(static_cast<std::size_t>(height), {kNone, -kNone});
   for (Coord i = first; i < end; ++i) {
     const auto [px, py] = path.At(i);
-    const Coord j_first = std::max(disc.FirstRow(), -py);
-    const Coord j_end = std::min(disc.EndRow(), height - py);
+    const Coord j_first = std::max(first_row, -py);
+    const Coord j_end = std::min(first_row + pen_width_, height - py);
     for (Coord j = j_first; j < j_end; ++j) {
-      const auto [left, right] = disc.RowSpan(j);
+      const auto [left, right] = pen_rows_[static_cast<std::size_t>(j - first_row)];
       auto& row = rows[static_cast<std::size_t>(py + j)];
       row.first = std::min(row.first, px + left);
       row.second = std::max(row.second, px + right);
@@ -242,16 +254,34 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const Coord outer_right = right - 1 - w / 2 + w;
     const Coord outer_bottom = bottom - 1 - w / 2 + w;
     // The brush fills only what lies inside the pen.
-    Fill(raster_, outer_left + w, outer_top + w, outer_right - w, outer_bottom - w, brush_color_);
-    // The pen's disc swept along the outline: the corners are round joins.
-    const PenDisc disc(pen_width_);
-    for (Coord j = disc.FirstRow(); j < disc.EndRow(); ++j) {
-      const auto [first, last] = disc.RowSpan(j);
-      Fill(raster_, left + first, top + j, right + last, top + j + 1, pen_color_);
-      Fill(raster_, left + first, bottom - 1 + j, right + last, bottom + j, pen_color_);
+    const bool hollow = outer_left + w < outer_right - w && outer_top + w < outer_bottom - w;
+    if (!hollow && w <= 2) {
+      // A pen of width 1 or 2 is a square: with nothing inside, its outline covers the
+      // whole box (a bar a pixel wide, say) in one span a row.
+      Fill(raster_, outer_left, outer_top, outer_right, outer_bottom, pen_color_);
+      Changed();
+      return;
     }
-    Fill(raster_, outer_left, top, outer_left + w, bottom, pen_color_);
-    Fill(raster_, outer_right - w, top, outer_right, bottom, pen_color_);
+    if (hollow) Fill(raster_, outer_left + w, outer_top + w, outer_right - w, outer_bottom - w, brush_color_);
+    // The pen's disc swept along the outline: the corners are round joins. Rows of the
+    // disc that span alike are filled together.
+    const Coord first_row = FirstPenRow(pen_width_);
+    for (Coord j = 0; j < w;) {
+      const auto span = pen_rows_[static_cast<std::size_t>(j)];
+      Coord rows = 1;
+      while (j + rows < w && pen_rows_[static_cast<std::size_t>(j + rows)] == span) ++rows;
+      const Coord y = first_row + j;
+      Fill(raster_, left + span.first, top + y, right + span.second, top + y + rows, pen_color_);
+      Fill(raster_, left + span.first, bottom - 1 + y, right + span.second, bottom - 1 + y + rows, pen_color_);
+      j += rows;
+    }
+    if (outer_right - w <= outer_left + w) {
+      // The two sides meet: one span a row.
+      Fill(raster_, outer_left, top, outer_right, bottom, pen_color_);
+    } else {
+      Fill(raster_, outer_left, top, outer_left + w, bottom, pen_color_);
+      Fill(raster_, outer_right - w, top, outer_right, bottom, pen_color_);
+    }
   }
   Changed();
 }

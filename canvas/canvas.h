@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas/raster.h"
 #include "canvas/surface.h"
@@ -71,6 +73,9 @@ class TCanvas : public canvas::Surface {
   Raster& raster_;
   canvas::TColor pen_color_ = canvas::clBlack;
   int pen_width_ = 1;
+  // The columns [first, last] of each row of the pen's disc, from its top row: worked
+  // out once a width, not once a rectangle or a point of a line.
+  std::vector<std::pair<int, int>> pen_rows_;
   canvas::TColor brush_color_ = canvas::clWhite;
   FontSpec font_{kDefaultFontFace, kDefaultFontHeight};
   canvas::TColor font_color_ = kWindowTextColor;

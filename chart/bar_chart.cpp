@@ -3,23 +3,10 @@
 #include <string>
 
 #include "binomial/binomial.h"
-#include "chart/layout_fractions.h"
 #include "rtl/errors.h"
-#include "rtl/extended.h"
-#include "rtl/float_checks.h"
 #include "rtl/int_to_str.h"
-#include "rtl/round.h"
 
 namespace chart {
-namespace {
-
-using rtl::extended;
-
-// A fraction of an image dimension as a pixel coordinate: the product is rounded to
-// extended, then to the nearest integer with ties to even.
-std::int32_t Scaled(int dimension, extended fraction) { return rtl::Round(static_cast<extended>(dimension) * fraction); }
-
-}  // namespace
 
 void ClearChart(canvas::Surface& surface, int Wi, int Hi) {
   surface.SetPenColor(canvas::clWhite);
@@ -27,48 +14,47 @@ void ClearChart(canvas::Surface& surface, int Wi, int Hi) {
   surface.Rectangle(0, 0, Wi, Hi);
 }
 
+void CheckTableSize(std::int32_t N, std::size_t entries) {
+  // Entries 0..N are read: a table of another size would be read out of its bounds.
+  if (entries != static_cast<std::uint64_t>(std::int64_t{N} + 1)) rtl::RaiseRangeError();
+}
+
 void DrawBarChart(canvas::Surface& surface, int Wi, int Hi, std::int32_t N, const binomial::ProbabilityTable& table) {
-  // Entries 0..N are read below: a table of another size would be read out of its bounds.
-  if (table.size() != static_cast<std::uint64_t>(std::int64_t{N} + 1)) rtl::RaiseRangeError();
+  CheckTableSize(N, table.size());
+  const ChartGeometry geometry(Wi, Hi, N);
+  DrawAxisAndLabels(surface, geometry);
+  // N = -1: no entry to take the maximum from, so no bars.
+  if (table.empty()) return;
+  DrawBars(surface, geometry, table, binomial::TableMaximum(table));
+}
 
-  const std::int32_t x0 = Scaled(Wi, kFiveHundredths);
-  const std::int32_t y0 = Scaled(Hi, kNineTenths);
-  const std::int32_t L = Scaled(Wi, kNineTenths);
-  const std::int32_t Hmax = Scaled(Hi, kEightTenths);
-
+void DrawAxisAndLabels(canvas::Surface& surface, const ChartGeometry& geometry) {
+  const std::int32_t x0 = geometry.x0();
+  const std::int32_t y0 = geometry.y0();
   surface.SetPenWidth(3);
   surface.SetPenColor(canvas::clBlack);
   surface.MoveTo(x0, y0);
-  surface.LineTo(x0 + L, y0);
+  surface.LineTo(x0 + geometry.L(), y0);
 
   // The labels keep the brush ClearChart left, so they sit on white cells.
-  surface.SetFontHeight(Scaled(Hi, kFiveHundredths));
+  surface.SetFontHeight(geometry.LabelFontHeight());
   surface.SetFontName(kLabelFontFace);
-  const std::int32_t label_top = y0 + Scaled(Hi, kTwoHundredths);
-  surface.TextOut(x0, label_top, "0");
-  {
-    // Released before the bars: in WebAssembly every call made while an object with a
-    // destructor lives goes through JavaScript, for the exceptions that might pass it.
-    const std::string n_text = rtl::IntToStr(N);
-    surface.TextOut(x0 + L - surface.TextWidth(n_text), label_top, n_text);
-  }
+  surface.TextOut(x0, geometry.LabelTop(), "0");
+  // In WebAssembly every call made while an object with a destructor lives goes through
+  // JavaScript, for the exceptions that might pass it: the text lives in this function alone.
+  const std::string n_text = rtl::IntToStr(geometry.N());
+  surface.TextOut(x0 + geometry.L() - surface.TextWidth(n_text), geometry.LabelTop(), n_text);
+}
 
-  // N = -1: no entry to take the maximum from, so no bars.
-  if (table.empty()) return;
-  const extended m = binomial::TableMaximum(table);
-
+void DrawBars(canvas::Surface& surface, const ChartGeometry& geometry, std::span<const rtl::extended> probabilities,
+              rtl::extended m) {
   surface.SetPenWidth(2);
   surface.SetPenColor(canvas::clBlack);
   surface.SetBrushColor(kBarColor);
-
-  const extended d = static_cast<extended>(L) / static_cast<extended>(std::int64_t{N} + 1);
-  const extended half = d / 2;
-  const extended halfbar = (half * 2) / 3;
   // Ascending k: where bars overlap, the later one is painted over the earlier.
-  for (std::size_t k = 0; k < table.size(); ++k) {
-    const extended h = rtl::CheckedDivide(static_cast<extended>(Hmax) * table[k], m);
-    const extended c = ((static_cast<extended>(k) * d) + static_cast<extended>(x0)) + half;
-    surface.Rectangle(rtl::Round(c - halfbar), rtl::Round(static_cast<extended>(y0) - h), rtl::Round(c + halfbar), y0);
+  for (std::size_t k = 0; k < probabilities.size(); ++k) {
+    const BarRect bar = geometry.Bar(static_cast<std::int64_t>(k), geometry.BarHeight(probabilities[k], m));
+    surface.Rectangle(bar.left, bar.top, bar.right, bar.bottom);
   }
 }
 

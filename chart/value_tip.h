@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "chart/slot_geometry.h"
+#include "chart/chart_geometry.h"
 #include "rtl/extended.h"
 
 namespace chart {

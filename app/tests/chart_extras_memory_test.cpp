@@ -25,7 +25,7 @@
 #include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
-#include "chart/slot_geometry.h"
+#include "chart/chart_geometry.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -349,7 +349,7 @@ TEST_F(ChartExtrasTest, WhereSlotsShareAColumnTheKeyboardTellsTheSelectedKAlone)
   PressKeys({NavigationKey::kRight, NavigationKey::kPageUp});
   const PlacedToolTip tip = PlacedTip();
   EXPECT_EQ(tip.text.substr(0, tip.text.find('\n')), "k = 9827");
-  const auto column = chart::SlotsUnder(tip.x, Form1->Image1->Width(), 16378);
+  const auto column = chart::ChartGeometry(Form1->Image1->Width(), Form1->Image1->Height(), 16378).SlotsUnder(tip.x);
   ASSERT_TRUE(column.has_value());
   EXPECT_LT(column->first, column->last) << "the column holds one k only";
   EXPECT_LE(column->first, 9827);

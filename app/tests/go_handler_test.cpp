@@ -253,8 +253,8 @@ class TTableRecorder : public platform::TComponent, public TChartListener {
  public:
   explicit TTableRecorder(TForm1& form) : TComponent(&form) {}
   void ChartCleared() override {}
-  void ChartDrawn(std::int32_t, rtl::extended, const binomial::ProbabilityTable& table) override {
-    values.assign(table.begin(), table.end());
+  void ChartDrawn(const chart::ChartView& view) override {
+    values = view.Drawn()->probabilities;
     control_word = rtl::FloatingPointControlWord();
   }
   std::vector<rtl::extended> values;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -171,6 +172,65 @@ INSTANTIATE_TEST_SUITE_P(
                        "oo#.........",
                        "###........."}}),
     test_support::RowName);
+
+// The pen's disc straight from its definition: in doubled coordinates q = 2 * offset + e
+// (e = 1 for even widths, whose circle is centred on the pixel's top-left corner), the
+// pixel at offset (dx, dy) belongs to it when q_x^2 + q_y^2 <= w^2 - 2; a pen 1 pixel
+// wide is its one pixel.
+bool InPenDisc(int width, int dx, int dy) {
+  const int e = width % 2 == 0 ? 1 : 0;
+  const int qx = 2 * dx + e;
+  const int qy = 2 * dy + e;
+  return qx * qx + qy * qy <= std::max(width * width - 2, 0);
+}
+
+// Rectangle (left, top, right, bottom) pixel by pixel: the pen's disc placed on every
+// pixel of the outline through columns left and right - 1 and rows top and bottom - 1,
+// over the brush on what lies inside the pen, [c - w/2 + w, c' - w/2) each way.
+std::string ModelRectangle(int width, int left, int top, int right, int bottom) {
+  std::string picture;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      bool pen = false;
+      for (int dy = -width; dy <= width && !pen; ++dy) {
+        for (int dx = -width; dx <= width && !pen; ++dx) {
+          const int cx = x - dx;
+          const int cy = y - dy;
+          const bool on_outline = ((cx == left || cx == right - 1) && cy >= top && cy < bottom) ||
+                                  ((cy == top || cy == bottom - 1) && cx >= left && cx < right);
+          pen = on_outline && InPenDisc(width, dx, dy);
+        }
+      }
+      const bool brush = x >= left - width / 2 + width && x < right - 1 - width / 2 && y >= top - width / 2 + width &&
+                         y < bottom - 1 - width / 2;
+      picture += pen ? '#' : brush ? 'o' : '.';
+    }
+    picture += '\n';
+  }
+  return picture;
+}
+
+// Every rectangle from 1 x 1 to 7 x 6 pixels, at the edge of the raster and inside it,
+// for pens 1 to 5 pixels wide: those whose pen leaves nothing inside among them.
+TEST(CanvasRectangle, IsThePenDiscSweptAlongTheOutlineOverTheBrush) {
+  for (int width = 1; width <= 5; ++width) {
+    for (const Point corner : {Point{-1, -1}, Point{0, 0}, Point{3, 2}, Point{8, 6}}) {
+      for (int w = 1; w <= 7; ++w) {
+        for (int h = 1; h <= 6; ++h) {
+          SCOPED_TRACE(testing::Message()
+                       << "pen " << width << ", (" << corner.x << ", " << corner.y << "), " << w << " x " << h);
+          MemoryRaster raster(kWidth, kHeight, kBackground);
+          TCanvas canvas(raster);
+          canvas.SetPenColor(kPen);
+          canvas.SetBrushColor(kBrush);
+          canvas.SetPenWidth(width);
+          canvas.Rectangle(corner.x, corner.y, corner.x + w, corner.y + h);
+          ASSERT_EQ(Picture(raster), ModelRectangle(width, corner.x, corner.y, corner.x + w, corner.y + h));
+        }
+      }
+    }
+  }
+}
 
 struct LineCase {
   const char* name;

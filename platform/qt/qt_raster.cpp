@@ -1,12 +1,8 @@
 #include "platform/qt/qt_raster.h"
 
-#include <QFontMetrics>
-#include <QList>
 #include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "platform/peers.h"
 #include "platform/qt/qt_colors.h"
@@ -16,16 +12,9 @@ namespace platform::qt {
 
 namespace {
 
-// The characters of a UTF-8 text, one code point each. Text is measured and drawn a
-// character at a time so that widths are sums of whole-pixel advances, not a rounded
-// sum of fractional ones.
-QList<QString> Characters(const std::string& text) {
-  QList<QString> characters;
-  for (const char32_t code_point : QString::fromStdString(text).toUcs4()) {
-    characters.push_back(QString::fromUcs4(&code_point, 1));
-  }
-  return characters;
-}
+// Texts laid out in one font are kept up to this many: the labels of the charts of a
+// session, not every text ever drawn.
+constexpr std::size_t kKeptLayouts = 16;
 
 canvas::TColor FromQRgb(QRgb rgb) {
   return static_cast<canvas::TColor>(qRed(rgb)) | (static_cast<canvas::TColor>(qGreen(rgb)) << 8) |
@@ -47,8 +36,12 @@ void QImageRaster::FillRect(int left, int top, int right, int bottom, canvas::TC
   const int y1 = std::min(bottom, Height());
   if (x1 <= x0 || y1 <= y0) return;
   const QRgb rgb = ToQRgb(color);
-  for (int y = y0; y < y1; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+  // One look at the image's own pixels (a copy given out is detached from here once),
+  // then row after row by their stride.
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* row = image_.bits() + y0 * stride;
+  for (int y = y0; y < y1; ++y, row += stride) {
+    auto* line = reinterpret_cast<QRgb*>(row);
     std::fill(line + x0, line + x1, rgb);
   }
 }
@@ -61,40 +54,55 @@ void QImageRaster::ReadRow(int y, std::span<canvas::TColor> row) const {
 }
 
 int QImageRaster::TextWidth(const FontSpec& font, const std::string& text) {
-  const QFontMetrics metrics(FontFor(font), &image_);
-  int width = 0;
-  for (const QString& character : Characters(text)) width += metrics.horizontalAdvance(character);
-  return width;
+  CachedFont& cached = FontFor(font);
+  return LayoutOf(cached, text).width;
 }
 
 int QImageRaster::CellHeight(const FontSpec& font) {
-  const QFontMetrics metrics(FontFor(font), &image_);
+  const QFontMetrics& metrics = FontFor(font).metrics;
   return metrics.ascent() + metrics.descent();
 }
 
 void QImageRaster::DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) {
-  const QFont& qfont = FontFor(font);
+  CachedFont& cached = FontFor(font);
+  const TextLayout& layout = LayoutOf(cached, text);
   QPainter painter(&image_);
-  painter.setFont(qfont);
+  painter.setFont(cached.font);
   painter.setPen(QColor(ToQRgb(color)));
-  const QFontMetrics metrics(qfont, &image_);
   // The cell's top-left is at (x, y): the baseline lies one ascent below. Each
   // character starts where the whole advances of those before it end.
-  const int baseline = y + metrics.ascent();
+  const int baseline = y + cached.metrics.ascent();
   int left = x;
-  for (const QString& character : Characters(text)) {
+  for (const auto& [character, advance] : layout.characters) {
     painter.drawText(left, baseline, character);
-    left += metrics.horizontalAdvance(character);
+    left += advance;
   }
 }
 
-const QFont& QImageRaster::FontFor(const FontSpec& wanted) {
-  if (!has_cached_font_ || !(wanted == cached_wanted_)) {
-    cached_font_ = ToQFont(wanted);
-    cached_wanted_ = wanted;
-    has_cached_font_ = true;
+QImageRaster::CachedFont& QImageRaster::FontFor(const FontSpec& wanted) {
+  if (!font_ || !(font_->wanted == wanted)) {
+    QFont font = ToQFont(wanted);
+    QFontMetrics metrics(font, &image_);
+    font_.emplace(CachedFont{wanted, std::move(font), std::move(metrics), {}});
   }
-  return cached_font_;
+  return *font_;
+}
+
+const QImageRaster::TextLayout& QImageRaster::LayoutOf(CachedFont& font, const std::string& text) {
+  for (const auto& [known, layout] : font.layouts) {
+    if (known == text) return layout;
+  }
+  if (font.layouts.size() == kKeptLayouts) font.layouts.clear();
+  // One code point a character: text is measured and drawn a character at a time so
+  // that widths are sums of whole-pixel advances, not a rounded sum of fractional ones.
+  TextLayout layout;
+  for (const char32_t code_point : QString::fromStdString(text).toUcs4()) {
+    QString character = QString::fromUcs4(&code_point, 1);
+    const int advance = font.metrics.horizontalAdvance(character);
+    layout.characters.emplace_back(std::move(character), advance);
+    layout.width += advance;
+  }
+  return font.layouts.emplace_back(text, std::move(layout)).second;
 }
 
 QImage ToQImage(const Raster& raster) {

@@ -5,7 +5,13 @@
 // whole number of pixels, so a text's width is the sum of its characters' widths.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QString>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas_types.h"
 
@@ -28,13 +34,26 @@ class QImageRaster final : public Raster {
   void DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) override;
 
  private:
-  // ToQFont costs a few metric look-ups; the chart asks for the same font many times.
-  const QFont& FontFor(const FontSpec& wanted);
+  // A text cut into its characters, each with its whole-pixel advance.
+  struct TextLayout {
+    std::vector<std::pair<QString, int>> characters;
+    int width = 0;
+  };
+  // The font last asked for, with its metrics and the layouts of the texts drawn in it:
+  // ToQFont costs a few metric look-ups and a layout a few conversions, and the chart
+  // asks for the same font and the same labels on every GO.
+  struct CachedFont {
+    FontSpec wanted;
+    QFont font;
+    QFontMetrics metrics;
+    std::vector<std::pair<std::string, TextLayout>> layouts;
+  };
+
+  CachedFont& FontFor(const FontSpec& wanted);
+  const TextLayout& LayoutOf(CachedFont& font, const std::string& text);
 
   QImage image_;
-  FontSpec cached_wanted_;
-  QFont cached_font_;
-  bool has_cached_font_ = false;
+  std::optional<CachedFont> font_;
 };
 
 // The raster as a QImage: a QImageRaster's own image, any other raster's pixels copied.

@@ -1,21 +1,108 @@
-#include "chart/slot_geometry.h"
+#include "chart/chart_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "binomial/binomial.h"
 #include "chart/bar_chart.h"
 #include "chart/tests/recording_surface.h"
+#include "rtl/errors.h"
 #include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
 namespace {
 
+using chart::ChartGeometry;
 using chart::SlotRange;
-using chart::SlotsUnder;
+
+// A chart's coordinates as chart/tests/make_geometry_table.py works them out in exact
+// rational arithmetic, rounded step by step to extended and to pixels.
+struct BarCase {
+  std::int32_t k;
+  int left;   // Round(c - halfbar)
+  int right;  // Round(c + halfbar)
+  int foot;   // the column of c
+};
+struct GeometryRow {
+  int Wi;
+  int Hi;
+  std::int32_t N;
+  int x0;
+  int y0;
+  int L;
+  int Hmax;
+  int font_height;
+  int label_top;
+  int top;  // of a bar of P = 0.3 in a table whose maximum is m = 0.7
+  BarCase bars[3];
+};
+const GeometryRow kGeometryRows[] = {
+#include "chart/tests/geometry_table.inc"
+};
+
+// Every coordinate of 1,050 charts, from 1 x 1 to 3840 x 2160 with 1 to 16,379 bars,
+// ties to even among them.
+TEST(ChartGeometry, EveryCoordinateIsTheStepByStepRoundedOne) {
+  const rtl::extended P = 0.3_x;
+  const rtl::extended m = 0.7_x;
+  for (const GeometryRow& row : kGeometryRows) {
+    SCOPED_TRACE(testing::Message() << row.Wi << " x " << row.Hi << ", N " << row.N);
+    const ChartGeometry geometry(row.Wi, row.Hi, row.N);
+    EXPECT_EQ(geometry.x0(), row.x0);
+    EXPECT_EQ(geometry.y0(), row.y0);
+    EXPECT_EQ(geometry.L(), row.L);
+    EXPECT_EQ(geometry.Hmax(), row.Hmax);
+    EXPECT_EQ(geometry.LabelFontHeight(), row.font_height);
+    EXPECT_EQ(geometry.LabelTop(), row.label_top);
+    for (const BarCase& bar : row.bars) {
+      SCOPED_TRACE(bar.k);
+      EXPECT_EQ(geometry.Bar(bar.k, geometry.BarHeight(P, m)), (chart::BarRect{bar.left, row.top, bar.right, row.y0}));
+      EXPECT_EQ(geometry.SlotFoot(bar.k), (chart::ChartPoint{bar.foot, row.y0}));
+    }
+  }
+}
+
+// The bars' coordinates round as rtl::Round does: to the nearest, ties to even, and
+// NaN or a value beyond 32 bits is the invalid-operation error.
+TEST(RoundCoordinate, RoundsToTheNearestWithTiesToEven) {
+  struct Case {
+    rtl::extended value;
+    std::int32_t expected;
+  };
+  for (const Case& c :
+       {Case{2.5_x, 2}, Case{3.5_x, 4}, Case{-2.5_x, -2}, Case{-3.5_x, -4}, Case{-0.5_x, 0},
+        Case{0.49999999999999999995_x, 0}, Case{0.50000000000000000006_x, 1}, Case{624.9_x, 625}, Case{-0.7_x, -1},
+        Case{1000000000.5_x, 1000000000}, Case{2147483646.5_x, 2147483646}, Case{2147483647.4_x, 2147483647},
+        Case{-2147483648.4_x, -2147483647 - 1}, Case{-2147483648.5_x, -2147483647 - 1}}) {
+    SCOPED_TRACE(static_cast<double>(c.value));
+    EXPECT_EQ(chart::RoundCoordinate(c.value), c.expected);
+  }
+  for (const rtl::extended beyond : {2147483647.5_x, -2147483649.5_x, 1e30_x, -1e30_x}) {
+    EXPECT_THROW(chart::RoundCoordinate(beyond), rtl::EInvalidOp) << static_cast<double>(beyond);
+  }
+  EXPECT_THROW(chart::RoundCoordinate(std::numeric_limits<rtl::extended>::quiet_NaN()), rtl::EInvalidOp);
+  EXPECT_THROW(chart::RoundCoordinate(std::numeric_limits<rtl::extended>::infinity()), rtl::EInvalidOp);
+}
+
+// No bars, no slots: the axis and the labels' places stand, and nothing divides by zero.
+TEST(ChartGeometry, AChartWithoutBarsHasNoSlots) {
+  const ChartGeometry geometry(1000, 700, -1);
+  EXPECT_EQ(geometry.x0(), 50);
+  EXPECT_EQ(geometry.L(), 900);
+  EXPECT_EQ(geometry.LabelTop(), 644);
+  EXPECT_EQ(geometry.d(), 0);
+  EXPECT_EQ(geometry.SlotsUnder(400), std::nullopt);
+}
+
+// The slots under column x of a chart Wi wide with N + 1 bars: the height plays no part.
+std::optional<SlotRange> SlotsUnder(int x, int Wi, std::int32_t N) { return ChartGeometry(Wi, 600, N).SlotsUnder(x); }
+chart::ChartPoint SlotFoot(std::int32_t k, int Wi, int Hi, std::int32_t N) {
+  return ChartGeometry(Wi, Hi, N).SlotFoot(k);
+}
 
 struct SlotCase {
   const char* name;
@@ -98,7 +185,7 @@ TEST(SlotsUnderBars, NarrowSlotsTileTheAxis) {
 // The pointer's place for one k: in the middle of the bar as drawn, on the axis's row
 // (the rectangle's bottom edge y0), for bars of whole and of fractional widths.
 TEST(SlotFoot, LiesInTheMiddleOfTheBarOnTheAxis) {
-  EXPECT_EQ(chart::SlotFoot(2, 1000, 600, 5), (chart::ChartPoint{425, 540}));
+  EXPECT_EQ(SlotFoot(2, 1000, 600, 5), (chart::ChartPoint{425, 540}));
   for (const int Wi : {1000, 777}) {
     for (const std::int32_t N : {0, 5, 12}) {
       chart::testing::RecordingSurface surface;
@@ -107,7 +194,7 @@ TEST(SlotFoot, LiesInTheMiddleOfTheBarOnTheAxis) {
       for (const auto& op : surface.Operations()) {
         if (op.name != "Rectangle") continue;
         SCOPED_TRACE(testing::Message() << "Wi " << Wi << ", N " << N << ", k " << k);
-        const chart::ChartPoint foot = chart::SlotFoot(k, Wi, 601, N);
+        const chart::ChartPoint foot = SlotFoot(k, Wi, 601, N);
         // Halfway between the bar's outer columns x1 and x2 - 1, to the pixel.
         EXPECT_LE(std::abs(2 * foot.x - (op.args[0] + op.args[2] - 1)), 1);
         EXPECT_EQ(foot.y, op.args[3]);
@@ -121,7 +208,7 @@ TEST(SlotFoot, LiesInTheMiddleOfTheBarOnTheAxis) {
 TEST(SlotFoot, NarrowSlotsLieInTheirColumnsRange) {
   for (const std::int32_t k : {0, 1, 2, 8189, 16377, 16378}) {
     SCOPED_TRACE(k);
-    const auto slots = SlotsUnder(chart::SlotFoot(k, 1000, 600, 16378).x, 1000, 16378);
+    const auto slots = SlotsUnder(SlotFoot(k, 1000, 600, 16378).x, 1000, 16378);
     ASSERT_TRUE(slots.has_value());
     EXPECT_LE(slots->first, k);
     EXPECT_GE(slots->last, k);
