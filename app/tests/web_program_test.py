@@ -6,7 +6,8 @@ machine by chart_reference_image, the values by pointer and keyboard and the cha
 a PNG download, every bad input's error box and the program going on after it, a language
 whose decimal separator is a comma, Exit, and the site served from a sub-path.
 
-Environment: BINOMIAL_SITE, the built site's folder (scripts/build-web.sh);
+Environment: BINOMIAL_SITE, the built site's folder with the page's hooks for tests
+(scripts/build-site.sh --test-hooks); BINOMIAL_SHIPPED_SITE, the site that ships, without them;
 BINOMIAL_CHART_REFERENCE, the program chart_reference_image of a Linux build;
 BINOMIAL_SCREENSHOT, where to save a picture of the page after GO (optional).
 Prints "N passed, N failed, N skipped" last and exits 1 when a test failed."""
@@ -29,6 +30,7 @@ from selenium.webdriver.common.actions.pointer_input import PointerInput  # noqa
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE = Path(os.environ.get("BINOMIAL_SITE", ""))
+SHIPPED_SITE = Path(os.environ.get("BINOMIAL_SHIPPED_SITE", ""))
 REFERENCE = os.environ.get("BINOMIAL_CHART_REFERENCE", "")
 
 # The design at 96 dpi: the form's outer corner, its client area, and the controls'
@@ -429,6 +431,22 @@ class SubPathTest(unittest.TestCase):
         loaded = page.script("return performance.getEntriesByType('resource').map(e => e.name)")
         self.assertTrue(loaded)
         self.assertEqual([u for u in loaded if not u.startswith(server.url)], [])
+        self.assertEqual(page.console_errors(), [])
+
+
+class ShippedSiteTest(unittest.TestCase):
+    def test_the_site_that_ships_has_no_hooks_for_tests_and_works(self):
+        hooks = ("isWaiting", "hasQueuedEvents", "handlingTime", "clickForTest", "answerErrorBoxes")
+        loader = (SHIPPED_SITE / "binomial.js").read_text()
+        self.assertEqual([h for h in hooks if h in loader], [])
+        self.assertEqual([h for h in hooks if h not in (SITE / "binomial.js").read_text()], [])
+        server = SiteServer(SHIPPED_SITE)
+        self.addCleanup(server.stop)
+        page = Page(server.url, hooks=False)
+        self.addCleanup(page.close)
+        page.press(Keys.SPACE)  # GO has the focus
+        page.wait_until(lambda: page.canvas_pixels()[0] > 0, "the chart")
+        page.wait_until(lambda: b"\x96\x96\x96" in page.canvas_pixels()[2], "the bars")
         self.assertEqual(page.console_errors(), [])
 
 

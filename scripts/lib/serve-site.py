@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Serves a static folder on 127.0.0.1 and prints its address, for a person (run-web.sh)
+"""Serves a static folder on 127.0.0.1 and prints its address, for a person (run-site.sh)
 or a test. Usage: serve-site.py FOLDER [PORT] [SUB_PATH]. With SUB_PATH ("app/"), the
 folder is served under that path only, as a static host serves a site in a folder.
 PORT 0 takes any free port. The first line printed is the address; requests go unlogged."""

@@ -3,7 +3,9 @@
 checked here): the first painted form from a local server, GO's work at N = 16,378 and
 N = 5 with p = 0.5 on a 1920 x 1080 bitmap (from the click's event taken to the program
 waiting again: table, drawing and the picture put onto the canvas), and the site's bytes.
-Usage: web_bench.py SITE_FOLDER [REPEATS]"""
+The times are taken on the site with the page's hooks (scripts/build-site.sh --test-hooks),
+the bytes of the site that ships.
+Usage: site_bench.py SITE_WITH_HOOKS SHIPPED_SITE [REPEATS]"""
 
 import statistics
 import sys
@@ -48,12 +50,13 @@ def go_time(page: Page, n: str, repeats: int) -> float:
 
 
 def main() -> int:
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
-    site = Path(sys.argv[1])
-    repeats = int(sys.argv[2]) if len(sys.argv) == 3 else 9
-    server = SiteServer(site)
+    timed_site = Path(sys.argv[1])
+    site = Path(sys.argv[2])
+    repeats = int(sys.argv[3]) if len(sys.argv) == 4 else 9
+    server = SiteServer(timed_site)
     try:
         form_shown, first_contentful = first_paint(server, repeats)
         page = Page(server.url)
