@@ -1,5 +1,6 @@
-// The application (web_application.cpp): the program's name, the modal error box, and
-// the page after the program has ended.
+// The application (web_application.cpp): the program's name, the modal error box, the
+// page after the program has ended, and a plain word in the page when the program cannot
+// start or stops (the loading line of index.html until then).
 
 (function (page, shared) {
   'use strict';
@@ -12,6 +13,52 @@
   })();
 
   page.programName = () => scriptName;
+
+  // The program's life on the page: starting until its form is shown, then running; a
+  // failure in either ends it, once.
+  let state = 'starting';
+
+  shared.started = function () {
+    if (state !== 'starting') return;
+    state = 'running';
+    const loading = document.getElementById('loading');
+    if (loading !== null) loading.remove();
+  };
+
+  // What happened and what to do, in place of everything the program had on the page:
+  // nothing is left half-drawn, and no input reaches a program that has stopped.
+  function fail(reason) {
+    if (state === 'failed' || typeof document === 'undefined') return;
+    const starting = state === 'starting';
+    state = 'failed';
+    document.querySelectorAll('dialog, .menu, #tooltip').forEach((e) => e.remove());
+    const line = document.createElement('p');
+    line.className = 'failed';
+    line.setAttribute('role', 'alert');
+    if (starting && location.protocol === 'file:') {
+      line.textContent =
+        'This page cannot start from a file: serve its folder over HTTP (scripts/run-site.sh does) and open the address it prints.';
+    } else if (starting) {
+      line.textContent = `The program could not start (${reason}). Reload the page, or open it in another browser.`;
+    } else {
+      line.textContent = `The program has stopped (${reason}). Reload the page to start it again.`;
+    }
+    shared.root().replaceChildren(line);
+  }
+
+  function reasonOf(what) {
+    const text = what instanceof Error ? what.message : String(what);
+    const aborted = /Aborted\((.*)\)/.exec(text);
+    return (aborted ? aborted[1] : text) || 'an error';
+  }
+
+  // The loader's abort (the module not fetched or not compiled, no WebAssembly, an abort
+  // in the program), and any error that escapes to the page (a trap, a stack overflow).
+  if (typeof window !== 'undefined') {
+    Module['onAbort'] = (what) => fail(typeof WebAssembly === 'undefined' ? 'this browser has no WebAssembly' : reasonOf(what));
+    window.addEventListener('error', (e) => fail(reasonOf(e.error || e.message)));
+    window.addEventListener('unhandledrejection', (e) => fail(reasonOf(e.reason)));
+  }
 
   // The box's one button keeps the focus: Tab stays on it, and a click elsewhere does
   // not take it away.

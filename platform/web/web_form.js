@@ -24,6 +24,19 @@
     stops[next].focus({ preventScroll: true });
   }
 
+  // A form not maximised stands at its designed place where it fits whole in the
+  // viewport; where the viewport is narrower or shorter than that place, at its left or
+  // top edge. The program keeps the designed place: only the page moves the form.
+  function place(frame) {
+    const b = frame.binomial;
+    if (b.maximized || b.place === undefined || frame.hidden) return;
+    const view = document.documentElement;
+    const left = b.place[0] / shared.ratio();
+    const top = b.place[1] / shared.ratio();
+    frame.style.left = (left + frame.offsetWidth <= view.clientWidth ? left : 0) + 'px';
+    frame.style.top = (top + frame.offsetHeight <= view.clientHeight ? top : 0) + 'px';
+  }
+
   page.newForm = function () {
     const frame = document.createElement('div');
     frame.className = 'form';
@@ -57,9 +70,11 @@
       }
     });
     shared.tellRatioChanges(id);
-    // A maximised form follows the viewport; what it holds stays as it is.
+    // A maximised form follows the viewport, what it holds staying as it is; another
+    // stays where it fits.
     window.addEventListener('resize', () => {
       if (frame.binomial.maximized) page.fitToViewport(id);
+      else place(frame);
     });
     return id;
   };
@@ -70,14 +85,17 @@
 
   page.setFramePosition = function (id, left, top) {
     const frame = elements[id];
+    frame.binomial.place = [left, top];
     frame.style.left = css(left);
     frame.style.top = css(top);
+    place(frame);
   };
 
   page.setClientSize = function (id, width, height) {
     const client = elements[id].binomial.client;
     client.style.width = css(width);
     client.style.height = css(height);
+    place(elements[id]);
   };
 
   page.clientWidth = (id) => Math.round(elements[id].binomial.client.getBoundingClientRect().width * shared.ratio());
@@ -115,6 +133,8 @@
   page.show = function (id) {
     const frame = elements[id];
     frame.hidden = false;
+    place(frame);
+    shared.started();
     if (window.performance && performance.mark) performance.mark('binomial-form-shown');
     // The control given the focus while the form was hidden takes it now.
     const pending = frame.binomial.pendingFocus;

@@ -99,9 +99,15 @@
     const scale = shared.cssPerPicturePixel(elements[id], r);
     tip.textContent = text;
     tip.hidden = false;
-    const left = Math.min(r.left + x * scale + 12, document.documentElement.clientWidth - tip.offsetWidth - 2);
+    // Below and right of the pointer; above it or to its left where the viewport ends
+    // there, and never past its left or top edge.
+    const view = document.documentElement;
+    const px = r.left + x * scale;
+    const py = r.top + y * scale;
+    const left = px + 12 + tip.offsetWidth <= view.clientWidth ? px + 12 : view.clientWidth - tip.offsetWidth - 2;
+    const top = py + 20 + tip.offsetHeight <= view.clientHeight ? py + 20 : py - 4 - tip.offsetHeight;
     tip.style.left = Math.max(0, left) + 'px';
-    tip.style.top = r.top + y * scale + 20 + 'px';
+    tip.style.top = Math.max(0, top) + 'px';
     elements[id].setAttribute('aria-describedby', 'tooltip');
   };
 
@@ -150,11 +156,13 @@
     document.body.appendChild(menu);
     const r = elements[id].getBoundingClientRect();
     const scale = shared.cssPerPicturePixel(elements[id], r);
-    menu.style.left = Math.min(r.left + x * scale, document.documentElement.clientWidth - menu.offsetWidth) + 'px';
-    menu.style.top = Math.min(r.top + y * scale, document.documentElement.clientHeight - menu.offsetHeight) + 'px';
+    menu.style.left = Math.max(0, Math.min(r.left + x * scale, document.documentElement.clientWidth - menu.offsetWidth)) + 'px';
+    menu.style.top = Math.max(0, Math.min(r.top + y * scale, document.documentElement.clientHeight - menu.offsetHeight)) + 'px';
     document.addEventListener('pointerdown', outside, true);
+    // The first entry that can be chosen takes the focus, or the menu itself when none
+    // can: Escape closes it either way.
     const first = items.find((i) => !i.disabled);
-    (first || menu).focus();
     if (!first) menu.tabIndex = -1;
+    (first || menu).focus();
   };
 })(BinomialPage, binomialShared);
