@@ -32,9 +32,12 @@ TIMEOUT_S = 30
 class SiteServer:
     """The site's folder served under sub_path ("" or "some/path/") on a free port."""
 
-    def __init__(self, site: Path, sub_path: str = ""):
+    def __init__(self, site: Path, sub_path: str = "", wrong_type: str = "", slow: str = ""):
+        """wrong_type: "END:type", the type a misconfigured host sends for files whose names end so;
+        slow: ".suffix", files sent only after a few seconds, as over a slow network."""
+        options = ([f"--type={wrong_type}"] if wrong_type else []) + ([f"--slow={slow}"] if slow else [])
         self.process = subprocess.Popen(
-            [sys.executable, str(SERVE), str(site), "0", sub_path],
+            [sys.executable, str(SERVE)] + options + [str(site), "0", sub_path],
             stdout=subprocess.PIPE,
             text=True,
         )
@@ -68,11 +71,14 @@ def start_chromium(options: Options, environment=None) -> webdriver.Chrome:
 class Page:
     """One headless Chromium with the program's page. language: the browser's language
     ("de-DE" gives a comma as its decimal separator); size: the window's outer size in
-    CSS pixels; scale: the device pixel ratio; hooks: whether the page has the hooks for
+    CSS pixels, or viewport: the viewport's exact size in CSS pixels, as a phone's or a
+    tablet's; scale: the device pixel ratio; hooks: whether the page has the hooks for
     tests, through which the driver waits until the program waits for input (without them,
-    only until the form is shown)."""
+    only until the form is shown); started: whether to wait for the program at all (False for
+    a page expected to fail)."""
 
-    def __init__(self, url: str, language: str = "en-US", size=(1920, 1080), scale: float = 1.0, hooks: bool = True):
+    def __init__(self, url: str, language: str = "en-US", size=(1920, 1080), scale: float = 1.0, hooks: bool = True,
+                 viewport=None, started: bool = True):
         options = Options()
         options.binary_location = CHROMIUM
         for argument in (
@@ -91,9 +97,15 @@ class Page:
         environment = dict(os.environ, LANGUAGE=language.replace("-", "_"))
         self.driver = start_chromium(options, environment)
         try:
+            if viewport is not None:
+                self.driver.execute_cdp_cmd(
+                    "Emulation.setDeviceMetricsOverride",
+                    {"width": viewport[0], "height": viewport[1], "deviceScaleFactor": scale, "mobile": False},
+                )
             self.driver.get(url)
-            self.wait_until(lambda: self.script("return document.querySelector('.form:not([hidden])') !== null"))
-            if hooks:
+            if started:
+                self.wait_until(lambda: self.script("return document.querySelector('.form:not([hidden])') !== null"))
+            if started and hooks:
                 self.wait_for_program()
         except BaseException:
             self.driver.quit()
