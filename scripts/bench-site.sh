@@ -24,6 +24,7 @@ for setting in mobile desktop; do
   CHROME_PATH=/usr/bin/chromium "$root/build-npm/node_modules/.bin/lighthouse" "$url" "${preset[@]}" --quiet \
     --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
     --only-categories=performance,accessibility,best-practices --output=json --output-path="$out/$setting.json"
+  # shellcheck disable=SC2016 # JavaScript, not the shell's
   node -e '
     const report = require(process.argv[1]);
     const scores = Object.values(report.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`);

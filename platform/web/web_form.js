@@ -7,11 +7,10 @@
   const elements = shared.elements;
   const css = shared.css;
 
-  // Tab and Shift+Tab go round the form's tab stops, in their order, as in a window.
+  // Tab and Shift+Tab go round the form's tab stops, in their order, as in a window: the
+  // order of the elements in the page (setTabOrder), each taking the keyboard (tabIndex 0).
   function tabStops(frame) {
-    return Array.from(frame.binomial.client.querySelectorAll('.control'))
-      .filter((e) => e.tabIndex > 0 && !e.hidden)
-      .sort((a, b) => a.tabIndex - b.tabIndex);
+    return Array.from(frame.binomial.client.querySelectorAll('.control')).filter((e) => e.tabIndex >= 0 && !e.hidden);
   }
 
   function wrapTab(frame, e) {
@@ -149,10 +148,16 @@
   };
 
   // Tab moves through the form's controls in this order, and past them to what else
-  // takes the keyboard (the chart).
+  // takes the keyboard (the chart): the controls put in this order in the page, the others
+  // after them, so that the browser's own order of focus is the form's (a positive tabIndex
+  // would reorder the whole page's).
   page.setTabOrder = function (ids) {
-    ids.forEach((id, i) => {
-      elements[id].tabIndex = i + 1;
-    });
+    if (ids.length === 0) return;
+    const client = elements[ids[0]].parentElement;
+    const focused = document.activeElement;
+    const ordered = ids.map((id) => elements[id]);
+    const others = Array.from(client.children).filter((e) => !ordered.includes(e));
+    client.append(...ordered, ...others);
+    if (focused !== null && focused !== document.activeElement && focused.isConnected) focused.focus({ preventScroll: true });
   };
 })(BinomialPage, binomialShared);

@@ -79,7 +79,7 @@
   };
 
   page.setImageTabStop = function (id, on) {
-    elements[id].tabIndex = on ? 1000 : -1;
+    elements[id].tabIndex = on ? 0 : -1;
   };
 
   // A tooltip at pixel (x, y) of the element; '' hides it.
