@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds the probability table's benchmark for WebAssembly (Debian's emscripten, Google
 # Benchmark cross-built from Debian's sources, the arithmetic in rtl::SoftExtended) into
-# build-web-bench/, runs it under Node.js, then the same benchmark of the Linux build, and
+# build-node-bench/, runs it under Node.js, then the same benchmark of the Linux build, and
 # sums both up: the table beside its exponentials on each, in one run. Installs what is
 # missing first.
 # Usage: bench-node.sh [LINUX_BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 linux_dir=${1:-$root/build}
-dir=$root/build-web-bench
+dir=$root/build-node-bench
 
-"$root/scripts/install-deps.sh" --web
+"$root/scripts/install-deps.sh" --node
 benchmark_source=$("$root/scripts/lib/fetch-benchmark-source.sh" "$root/build-windows-deps" | tail -n1)
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/emscripten.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBINOMIAL_BACKEND=memory -DBINOMIAL_TESTS=OFF -DBINOMIAL_BENCH=ON \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing,
-# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows] [--web] [--site] [--mingw]
+# so a second run costs nothing. Usage: install-deps.sh [--test] [--windows] [--node] [--site] [--audit] [--mingw]
 #   --test     also what scripts/test.sh needs: a headless X server and its tools, clang
 #              and its sanitizer and libFuzzer runtimes, the tools that build and check
 #              the Debian package
@@ -8,31 +8,37 @@
 #              (with its 32-bit half where this machine can run i386 packages),
 #              GoogleTest's sources for the cross-built tests, dpkg-source to unpack
 #              Google Benchmark's for the cross-built benchmarks, and NSIS for the installer
-#   --web      also what the WebAssembly build needs: emscripten (with the clang, lld and
-#              binaryen it runs), Node.js to run the tests, GoogleTest's sources to build
+#   --node     also what the toolkit-free tests in WebAssembly under Node.js need
+#              (scripts/test-node.sh, scripts/bench-node.sh): emscripten (with the clang,
+#              lld and binaryen it runs), Node.js to run them, GoogleTest's sources to build
 #              them with
-#   --site     also what the site (scripts/build-web.sh) and its tests in a browser need:
+#   --site     also what the site (scripts/build-site.sh) and its tests in a browser need:
 #              emscripten and Node.js, the IPA Gothic fonts and fontTools to cut the page's
-#              fonts from them, Chromium with its WebDriver and Python's Selenium, and
-#              Chromium's translations (a page in another language formats numbers its way)
+#              fonts from them, Chromium with its WebDriver and Python's Selenium,
+#              Chromium's translations (a page in another language formats numbers its way),
+#              rsvg-convert for the PNG icons and brotli for the compressed copies
+#   --audit    also Lighthouse, from npm at the version locked in bench/lighthouse/
+#              (Debian has none), into build-npm/, for scripts/bench-site.sh
 #   --mingw    only what a Windows build needs: the mingw-w64 cross compilers, CMake and
 #              Ninja (nothing of the Linux program)
 set -euo pipefail
 
 with_test=0
 with_windows=0
-with_web=0
+with_node=0
 with_site=0
+with_audit=0
 only_mingw=0
 for option in "$@"; do
   case "$option" in
     --test) with_test=1 ;;
     --windows) with_windows=1 ;;
-    --web) with_web=1 ;;
+    --node) with_node=1 ;;
     --site) with_site=1 ;;
+    --audit) with_audit=1 ;;
     --mingw) only_mingw=1 ;;
     *)
-      echo "usage: $(basename "$0") [--test] [--windows] [--web] [--site] [--mingw]" >&2
+      echo "usage: $(basename "$0") [--test] [--windows] [--node] [--site] [--audit] [--mingw]" >&2
       exit 2
       ;;
   esac
@@ -119,13 +125,26 @@ if ((with_windows)); then
   fi
 fi
 
-# --- The WebAssembly stage: emscripten, Node.js and GoogleTest's sources.
-if ((with_web)); then
+# --- WebAssembly under Node.js: emscripten, Node.js and GoogleTest's sources.
+if ((with_node)); then
   install emscripten nodejs googletest
 fi
 
 # --- The site and its browser tests.
 if ((with_site)); then
   install emscripten nodejs cmake ninja-build fonts-ipafont-gothic python3-fonttools \
-    chromium chromium-driver chromium-l10n python3-selenium
+    chromium chromium-driver chromium-l10n python3-selenium librsvg2-bin brotli
+fi
+
+# --- The site's audit: Lighthouse from npm, the version and its dependencies locked.
+if ((with_audit)); then
+  # npm comes with Node.js from some sources, as a package of its own from Debian's.
+  install nodejs
+  command -v npm >/dev/null || install npm
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  if ! cmp -s "$root/bench/lighthouse/package-lock.json" "$root/build-npm/package-lock.json"; then
+    mkdir -p "$root/build-npm"
+    cp "$root/bench/lighthouse/package.json" "$root/bench/lighthouse/package-lock.json" "$root/build-npm/"
+    npm ci --prefix "$root/build-npm" --no-audit --no-fund >/dev/null
+  fi
 fi

@@ -4,7 +4,7 @@
 # x86_64 and i686, and under Node.js for WebAssembly, and compares every home's lines with
 # Linux's. A home whose digest differs, or whose build has no digest program, fails; the
 # i686 home is left out only where this machine's kernel runs no 32-bit programs, said in
-# one line. Run after the stages that build build/, build-windows-ARCH/ and build-web/.
+# one line. Run after the stages that build build/, build-windows-ARCH/ and build-node/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/lib/test-results.sh
@@ -43,7 +43,7 @@ for arch in x86_64 i686; do
   home "windows-$arch" "$program" \
     "$root/scripts/lib/with-wine.sh" "$arch" "$root/scripts/lib/wine-test-runner.sh" "$program"
 done
-home webassembly "$root/build-web/$digest.js" node --no-experimental-fetch "$root/build-web/$digest.js"
+home webassembly "$root/build-node/$digest.js" node --no-experimental-fetch "$root/build-node/$digest.js"
 
 if [[ -s $work/linux ]]; then
   echo "table digests on Linux:"

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Builds the site (scripts/build-web.sh, which installs what is missing) and runs the
+# Builds the site (scripts/build-site.sh, which installs what is missing) and runs the
 # program's tests in headless Chromium against it (app/tests/web_program_test.py): each
-# test serves the site on 127.0.0.1 itself. Before them, the GO tests of every backend run
-# over the web backend's test driver in a page of the same browser. The chart on the page is compared with the
-# one chart_reference_image draws on this machine: BINOMIAL_CHART_REFERENCE names it, or
-# it is built here from a build for this machine with nothing else in it. A picture of
-# the page after GO goes to BINOMIAL_SCREENSHOT where that is set.
+# test serves the site on 127.0.0.1 itself, the copy with the page's hooks for tests, and
+# one test checks that the site that ships has none. Before them: the drivers of the
+# browser tests are checked to leave nothing running when the browser fails, and the GO
+# tests of every backend run over the web backend's test driver in a page of the same
+# browser. The chart on the page is compared with the one chart_reference_image draws on
+# this machine: BINOMIAL_CHART_REFERENCE names it, or it is built here from a build for
+# this machine with nothing else in it. A picture of the page after GO goes to
+# BINOMIAL_SCREENSHOT where that is set.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/lib/test-results.sh
 source "$root/scripts/lib/test-results.sh"
 
-site=$("$root/scripts/build-web.sh" | tail -n1)
+site=$("$root/scripts/build-site.sh" --test-hooks | tail -n1)
+shipped_site=$root/build-site/site
 if [[ -z "${BINOMIAL_CHART_REFERENCE:-}" ]]; then
   host_dir=$root/build-reference
   cmake -S "$root" -B "$host_dir" -G Ninja -DBINOMIAL_BENCH=OFF >/dev/null
@@ -21,6 +25,19 @@ fi
 [[ -n $BINOMIAL_CHART_REFERENCE ]] || { echo "test-site: chart_reference_image was not built" >&2; exit 1; }
 
 status=0
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+# counts_of FILE: "passed failed skipped" from a Python test's last summary line.
+counts_of() {
+  local counts
+  counts=$(sed -n 's/^\([0-9]*\) passed, \([0-9]*\) failed, \([0-9]*\) skipped$/\1 \2 \3/p' "$1" | tail -n1)
+  echo "${counts:-0 1 0}"
+}
+
+/usr/bin/python3 "$root/platform/web/testing/driver_cleanup_test.py" 2>&1 | tee "$output" || status=1
+# shellcheck disable=SC2046 # three numbers
+record_result "The browser tests' drivers, nothing left running" $(counts_of "$output")
+
 # The backend-neutral GO tests over the web backend's test driver, in a page of the same
 # browser: a build of the web backend with its tests, of which only those are built.
 tests_dir=$root/build-site-tests
@@ -30,13 +47,9 @@ cmake -S "$root" -B "$tests_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/to
 cmake --build "$tests_dir" --target app_go_handler_web_tests --parallel "${BUILD_JOBS:-2}"
 run_ctest "The web backend's GO tests in headless Chromium" "$tests_dir" -R '^web[.]' || status=1
 
-output=$(mktemp)
-trap 'rm -f "$output"' EXIT
 # Debian's Python: Selenium comes from python3-selenium.
-BINOMIAL_SITE=$site BINOMIAL_CHART_REFERENCE=$BINOMIAL_CHART_REFERENCE \
-  /usr/bin/python3 "$root/app/tests/web_program_test.py" 2>&1 | tee "$output" || status=$?
-counts=$(sed -n 's/^\([0-9]*\) passed, \([0-9]*\) failed, \([0-9]*\) skipped$/\1 \2 \3/p' "$output" | tail -n1)
-[[ -n $counts ]] || counts="0 1 0"
-# shellcheck disable=SC2086 # three numbers
-record_result "The site in headless Chromium" $counts
+BINOMIAL_SITE=$site BINOMIAL_SHIPPED_SITE=$shipped_site BINOMIAL_CHART_REFERENCE=$BINOMIAL_CHART_REFERENCE \
+  /usr/bin/python3 "$root/app/tests/web_program_test.py" 2>&1 | tee "$output" || status=1
+# shellcheck disable=SC2046 # three numbers
+record_result "The site in headless Chromium" $(counts_of "$output")
 exit "$status"

@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/test-results.sh"
 jobs=$(nproc)
 started=$SECONDS
-"$root/scripts/install-deps.sh" --test --windows --web
+"$root/scripts/install-deps.sh" --test --windows --node
 
 BINOMIAL_TEST_RESULTS=$(mktemp)
 export BINOMIAL_TEST_RESULTS
@@ -83,7 +83,7 @@ stage "build and test" linux_tests
 stage "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
 stage "Windows builds under Wine" windows_tests
 stage "Windows release under Wine" windows_release
-stage "WebAssembly under Node.js" "$root/scripts/test-web.sh"
+stage "WebAssembly under Node.js" "$root/scripts/test-node.sh"
 stage "the site in headless Chromium" site_tests
 stage "the same tables on every home" "$root/scripts/table-digests.sh"
 stage "fuzz" "$root/scripts/fuzz.sh" 20

@@ -6,11 +6,14 @@ machine by chart_reference_image, the values by pointer and keyboard and the cha
 a PNG download, every bad input's error box and the program going on after it, a language
 whose decimal separator is a comma, Exit, and the site served from a sub-path.
 
-Environment: BINOMIAL_SITE, the built site's folder (scripts/build-web.sh);
+Environment: BINOMIAL_SITE, the built site's folder with the page's hooks for tests
+(scripts/build-site.sh --test-hooks); BINOMIAL_SHIPPED_SITE, the site that ships, without them;
 BINOMIAL_CHART_REFERENCE, the program chart_reference_image of a Linux build;
 BINOMIAL_SCREENSHOT, where to save a picture of the page after GO (optional).
 Prints "N passed, N failed, N skipped" last and exits 1 when a test failed."""
 
+import gzip
+import json
 import os
 import shutil
 import subprocess
@@ -26,9 +29,11 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.actions import interaction  # noqa: E402
 from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
 from selenium.webdriver.common.actions.pointer_input import PointerInput  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE = Path(os.environ.get("BINOMIAL_SITE", ""))
+SHIPPED_SITE = Path(os.environ.get("BINOMIAL_SHIPPED_SITE", ""))
 REFERENCE = os.environ.get("BINOMIAL_CHART_REFERENCE", "")
 
 # The design at 96 dpi: the form's outer corner, its client area, and the controls'
@@ -255,6 +260,32 @@ class ResolutionTest(SiteTestCase):
         self.assertEqual(changed.console_errors(), [])
 
 
+class SmallViewportTest(SiteTestCase):
+    # A phone at two pixel ratios and a tablet: CSS width, height and the device pixel ratio.
+    VIEWPORTS = [(390, 844, 1), (390, 844, 3), (768, 1024, 2)]
+
+    def test_the_form_fits_the_viewport_and_go_draws_the_reference_chart(self):
+        for width, height, ratio in self.VIEWPORTS:
+            with self.subTest(viewport=f"{width} x {height} at {ratio}"):
+                page = self.open_page(viewport=(width, height), scale=ratio)
+                view = page.script("const d = document.documentElement; return [d.clientWidth, d.clientHeight, scrollX, scrollY]")
+                self.assertEqual(view[2:], [0, 0])
+                # The design's place where the form fits whole, the left or top edge where not.
+                left, top, frame_width, frame_height = page.rect(page.driver.find_element(By.CSS_SELECTOR, ".form"))
+                # The design's place is in device pixels, as on a screen of that resolution.
+                design = (round(FRAME[0] / ratio, 3), round(FRAME[1] / ratio, 3))
+                self.assertEqual(left, design[0] if design[0] + frame_width <= view[0] else 0)
+                self.assertEqual(top, design[1] if design[1] + frame_height <= view[1] else 0)
+                for name in ("N", "p", "GO", "Exit", "chart"):
+                    x, y, w, h = page.rect(page.image() if name == "chart" else page.control(name))
+                    self.assertTrue(0 <= x and x + w <= view[0] and 0 <= y and y + h <= view[1], f"{name} at {x, y, w, h}")
+                page.press(Keys.SPACE)  # GO has the focus
+                page.wait_for_program()
+                self.assertIsNone(page.dialog())
+                self.assert_chart_equals_reference(page, "5", "0.5")
+                self.assertEqual(page.console_errors(), [])
+
+
 class BadInputTest(SiteTestCase):
     # N, p, the message; the error box's caption is the program's name.
     CASES = [
@@ -386,6 +417,59 @@ class ChartExtrasTest(SiteTestCase):
         self.assertEqual(page.console_errors(), [])
 
 
+class ChartMenuAndTipTest(SiteTestCase):
+    def test_escape_closes_the_menu_with_every_entry_disabled(self):
+        page = self.open_page()
+        ActionChains(page.driver).context_click(page.image()).perform()  # no chart yet
+        page.wait_for_program()
+        entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => b.disabled)")
+        self.assertTrue(entries and all(entries), entries)
+        page.press(Keys.ESCAPE)
+        page.wait_for_program()
+        self.assertIsNone(page.script("return document.querySelector('.menu')"))
+        self.assertEqual(page.focused_name(), "GO")
+
+    def test_the_values_tip_stays_inside_the_viewport_near_every_edge(self):
+        page = self.open_page()
+        page.type_into("N", "40")
+        page.press_go_by_keyboard()
+        image = page.image()
+        _, _, width, height = page.rect(image)
+        view = page.script("const d = document.documentElement; return [d.clientWidth, d.clientHeight]")
+        # The chart's four corners, a pixel inside, and the middle of each edge.
+        for dx, dy in [(-1, -1), (1, -1), (-1, 1), (1, 1), (0, -1), (0, 1), (-1, 0), (1, 0)]:
+            with self.subTest(corner=(dx, dy)):
+                x = dx * (width // 2 - 2)
+                y = dy * (height // 2 - 2)
+                ActionChains(page.driver).move_to_element_with_offset(image, x, y).perform()
+                page.wait_for_program()
+                tip = page.script("const t = document.getElementById('tooltip'); if (!t || t.hidden) return null;"
+                                  "const r = t.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];")
+                if tip is None:
+                    continue  # no bar there, no values
+                self.assertTrue(tip[0] >= 0 and tip[1] >= 0 and tip[2] <= view[0] and tip[3] <= view[1], tip)
+
+    def test_copy_refused_by_the_browser_says_so(self):
+        page = self.open_page()
+        page.press(Keys.SPACE)
+        page.wait_for_program()
+        # The Clipboard API refuses, as a browser does without the user's permission.
+        page.script("""navigator.clipboard.write = () => Promise.reject(new DOMException('Write permission denied.', 'NotAllowedError'));
+                    navigator.clipboard.writeText = navigator.clipboard.write;""")
+        for entry in ("Copy", "Copy values"):
+            with self.subTest(entry=entry):
+                ActionChains(page.driver).context_click(page.image()).perform()
+                page.wait_for_program()
+                page.script("[...document.querySelectorAll('.menu > button')].find(b => b.textContent === arguments[0]).click()", entry)
+                page.wait_for_program()
+                page.wait_until(lambda: page.script("const n = document.getElementById('notice'); return n !== null && !n.hidden"),
+                                "the notice")
+                self.assertEqual(page.script("return document.getElementById('notice').textContent"),
+                                 "Nothing was copied: Write permission denied.")
+                self.assertEqual(page.script("return document.getElementById('notice').getAttribute('role')"), "status")
+        self.assertEqual(page.console_errors(), [])
+
+
 class LanguageTest(SiteTestCase):
     def test_a_comma_language_reads_a_decimal_comma(self):
         page = self.open_page(language="de-DE")
@@ -429,6 +513,214 @@ class SubPathTest(unittest.TestCase):
         loaded = page.script("return performance.getEntriesByType('resource').map(e => e.name)")
         self.assertTrue(loaded)
         self.assertEqual([u for u in loaded if not u.startswith(server.url)], [])
+        self.assertEqual(page.console_errors(), [])
+
+
+def copy_of_site(test: unittest.TestCase) -> Path:
+    """A copy of the site in a folder of the test's own, to change as a host would."""
+    folder = Path(tempfile.mkdtemp())
+    test.addCleanup(shutil.rmtree, folder)
+    shutil.copytree(SITE, folder / "site")
+    return folder / "site"
+
+
+def failure_line(page: Page, what: str) -> str:
+    """The page's own line once it says the program cannot run."""
+    page.wait_until(lambda: page.script("return document.querySelector('.failed') !== null"), what)
+    return page.script("return document.querySelector('.failed').textContent")
+
+
+class StartTest(unittest.TestCase):
+    """A plain word in the page when the program cannot start or stops, and nothing of the
+    form left on it."""
+
+    def open_broken(self, site: Path, *server_options) -> Page:
+        server = SiteServer(site, *server_options)
+        self.addCleanup(server.stop)
+        page = Page(server.url, started=False)
+        self.addCleanup(page.close)
+        return page
+
+    def test_loading_until_the_form_is_shown(self):
+        # The module comes slowly: the page says it is loading meanwhile.
+        page = self.open_broken(SITE, "", "", ".wasm")
+        self.assertEqual(page.script("return document.getElementById('loading').textContent"), "Loading…")
+        page.wait_until(lambda: page.script("return document.querySelector('.form:not([hidden])') !== null"), "the form")
+        self.assertIsNone(page.script("return document.getElementById('loading')"))
+
+    def test_a_module_that_cannot_be_fetched_or_compiled(self):
+        cases = {
+            "missing": lambda site: (site / "binomial.wasm").unlink(),
+            "not WebAssembly": lambda site: (site / "binomial.wasm").write_bytes(b"<!doctype html>not found"),
+        }
+        for name, damage in cases.items():
+            with self.subTest(module=name):
+                site = copy_of_site(self)
+                for copy in ("binomial.wasm.br", "binomial.wasm.gz"):
+                    (site / copy).unlink()
+                damage(site)
+                page = self.open_broken(site)
+                line = failure_line(page, "the page to say the program cannot start")
+                self.assertTrue(line.startswith("The program could not start ("), line)
+                self.assertTrue(line.endswith("Reload the page, or open it in another browser."), line)
+                self.assertIsNone(page.script("return document.querySelector('.form')"))
+
+    def test_a_loader_refused_for_its_type(self):
+        # Sent as plain text, which a browser does not run as a script.
+        page = self.open_broken(SITE, "", "binomial.js:text/plain")
+        self.assertEqual(failure_line(page, "the page to say the program was not loaded"),
+                         "The program could not be loaded. Reload the page, or open it in another browser.")
+
+    def test_a_module_served_with_another_type_still_starts(self):
+        # The module's streaming compile refuses it; the loader compiles it from its bytes.
+        server = SiteServer(SITE, "", ".wasm:application/octet-stream")
+        self.addCleanup(server.stop)
+        page = Page(server.url)
+        self.addCleanup(page.close)
+        page.press_go_by_keyboard()
+        self.assertIn(b"\x96\x96\x96", page.canvas_pixels()[2])
+
+    def test_a_program_that_aborts_leaves_a_plain_message(self):
+        server = SiteServer(SITE)
+        self.addCleanup(server.stop)
+        page = Page(server.url)
+        self.addCleanup(page.close)
+        page.press_go_by_keyboard()
+        # The loader's abort, where a failed assertion or an out-of-memory ends the program.
+        page.script("setTimeout(() => abort('out of memory'), 0)")
+        line = failure_line(page, "the page to say the program stopped")
+        self.assertEqual(line, "The program has stopped (out of memory). Reload the page to start it again.")
+        self.assertIsNone(page.script("return document.querySelector('.form, canvas, dialog, .menu')"))
+
+    def test_opened_from_a_file_it_says_how_to_serve_it(self):
+        page = Page((SITE / "index.html").as_uri(), started=False)
+        self.addCleanup(page.close)
+        self.assertEqual(failure_line(page, "the page to say how to serve it"),
+                         "This page cannot start from a file: serve its folder over HTTP (scripts/run-site.sh does) "
+                         "and open the address it prints.")
+
+
+class SafetyTest(SiteTestCase):
+    def test_the_content_security_policy_stops_an_injected_inline_script(self):
+        page = self.open_page()
+        policy = page.script("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
+        ran = page.script("""try {
+              const s = document.createElement('script');
+              s.textContent = 'window.injectedRan = true';
+              document.body.appendChild(s);
+            } catch (e) {}
+            return window.injectedRan === true;""")
+        self.assertFalse(ran)
+        # The program still works under the policy.
+        page.press_go_by_keyboard()
+        self.assertIsNone(page.dialog())
+        self.assert_chart_equals_reference(page, "5", "0.5")
+
+    def test_typed_text_and_the_address_never_reach_the_page_as_html(self):
+        server = self.server
+        page = Page(server.url + "?<b id=fromquery>x</b>#<img id=fromhash src=x>")
+        self.addCleanup(page.close)
+        typed = "<img id=typed src=x>"
+        page.type_into("N", typed)
+        page.press_go_by_keyboard()
+        self.assertEqual(page.dialog(), ["binomial", f"'{typed}' は整数ではありません.", "ok"])
+        self.assertEqual(page.script("return document.querySelectorAll('#typed, #fromquery, #fromhash, img, b').length"), 0)
+
+
+class OfflineTest(unittest.TestCase):
+    def serve(self, site: Path) -> SiteServer:
+        server = SiteServer(site)
+        self.addCleanup(server.stop)
+        return server
+
+    def wait_for_worker(self, page: Page) -> None:
+        page.wait_until(lambda: page.script("return navigator.serviceWorker.controller !== null"), "the service worker")
+
+    def test_after_the_first_visit_the_page_works_without_the_network(self):
+        server = self.serve(SITE)
+        page = Page(server.url)
+        self.addCleanup(page.close)
+        self.wait_for_worker(page)
+        server.stop()  # the network gone
+        page.driver.refresh()
+        page.wait_until(lambda: page.script("return document.querySelector('.form:not([hidden])') !== null"), "the form offline")
+        page.wait_for_program()
+        page.press_go_by_keyboard()
+        self.assertIsNone(page.dialog())
+        self.assertIn(b"\x96\x96\x96", page.canvas_pixels()[2])
+
+    def test_a_new_version_is_taken_whole_on_the_next_visit(self):
+        site = copy_of_site(self)
+        server = self.serve(site)
+        page = Page(server.url)
+        self.addCleanup(page.close)
+        self.wait_for_worker(page)
+        old_caches = page.script("return caches.keys()")
+        self.assertEqual(len(old_caches), 1)
+        # The version of the style the page has applied.
+        style = "return getComputedStyle(document.body).getPropertyValue('--site-version').trim() === '2'"
+        # Published: a changed file, and the service worker the build writes for it.
+        with open(site / "style.css", "a") as css:
+            css.write("body { --site-version: 2; }\n")
+        subprocess.run([sys.executable, str(Path(__file__).resolve().parents[2] / "packaging" / "web" / "finish_site.py"),
+                        str(site), str(Path(__file__).resolve().parents[2] / "packaging" / "web" / "service-worker.js")],
+                       check=True)
+        page.driver.refresh()
+        page.wait_for_program()
+        self.assertFalse(page.script(style), "the old version's page got a file of the new one")
+        # The new version's cache filled whole, then the old one's dropped.
+        page.wait_until(lambda: len(caches := page.script("return caches.keys()")) == 1 and caches != old_caches,
+                        "the new version to take over")
+        page.driver.refresh()
+        page.wait_for_program()
+        self.assertTrue(page.script(style))
+        page.press_go_by_keyboard()
+        self.assertIsNone(page.dialog())
+
+    def test_installable_with_png_icons(self):
+        manifest = json.loads((SITE / "manifest.webmanifest").read_text())
+        self.assertEqual(manifest["start_url"], "./")
+        self.assertTrue(manifest["name"])
+        sizes = {}
+        for icon in manifest["icons"]:
+            if icon["type"] == "image/png":
+                png = (SITE / icon["src"]).read_bytes()
+                self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+                sizes[icon["sizes"]] = (int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big"))
+        self.assertEqual(sizes, {"192x192": (192, 192), "512x512": (512, 512)})
+
+
+class CompressionTest(unittest.TestCase):
+    def test_the_compressed_copies_are_the_files_and_are_served(self):
+        for path in sorted(SITE.rglob("*")):
+            if path.suffix in (".html", ".css", ".js", ".wasm"):
+                with self.subTest(file=path.name):
+                    self.assertEqual(gzip.decompress(Path(f"{path}.gz").read_bytes()), path.read_bytes())
+                    unpacked = subprocess.run(["brotli", "--decompress", "--stdout", f"{path}.br"], capture_output=True, check=True)
+                    self.assertEqual(unpacked.stdout, path.read_bytes())
+        server = SiteServer(SITE)
+        self.addCleanup(server.stop)
+        page = Page(server.url)
+        self.addCleanup(page.close)
+        module = page.script("const e = performance.getEntriesByName(new URL('binomial.wasm', location).href)[0];"
+                             "return [e.encodedBodySize, e.decodedBodySize];")
+        self.assertEqual(module, [(SITE / "binomial.wasm.br").stat().st_size, (SITE / "binomial.wasm").stat().st_size])
+
+
+class ShippedSiteTest(unittest.TestCase):
+    def test_the_site_that_ships_has_no_hooks_for_tests_and_works(self):
+        hooks = ("isWaiting", "hasQueuedEvents", "handlingTime", "clickForTest", "answerErrorBoxes")
+        loader = (SHIPPED_SITE / "binomial.js").read_text()
+        self.assertEqual([h for h in hooks if h in loader], [])
+        self.assertEqual([h for h in hooks if h not in (SITE / "binomial.js").read_text()], [])
+        server = SiteServer(SHIPPED_SITE)
+        self.addCleanup(server.stop)
+        page = Page(server.url, hooks=False)
+        self.addCleanup(page.close)
+        page.press(Keys.SPACE)  # GO has the focus
+        page.wait_until(lambda: page.canvas_pixels()[0] > 0, "the chart")
+        page.wait_until(lambda: b"\x96\x96\x96" in page.canvas_pixels()[2], "the bars")
         self.assertEqual(page.console_errors(), [])
 
 

@@ -1,5 +1,5 @@
 // The browser backend (WebAssembly through Emscripten): every peer of the platform layer
-// is made here, each an element of the page (web_page.js).
+// is made here, each an element of the page (web_form.js, web_controls.js, web_image.js).
 // Optional services it implements (peers.h):
 //   accessible names  AccessibleControl, on every control (web_controls.h)
 //   tooltip and context menu of the chart  DesktopImage, on the image (web_image.h)

@@ -99,7 +99,7 @@ void WebForm::Close() {
 // their canvases then (web_application.cpp, WaitForEvent).
 void WebForm::Update() {}
 
-// The page posts a change of the device pixel ratio (web_page.js).
+// The page posts a change of the device pixel ratio (web_screen.js).
 void WebForm::SetOnResolutionChanged(std::function<void(int pixels_per_inch)> handler) {
   on_resolution_changed_ = std::move(handler);
 }

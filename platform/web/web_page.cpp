@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-// Every function here passes its arguments on to BinomialPage (web_page.js). Strings go
+// Every function here passes its arguments on to BinomialPage (the web_*.js scripts). Strings go
 // to the page as UTF-8 addresses, and come back in memory the program frees.
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The C++ face of the page (web_page.js): every call of the web backend into the
+// The C++ face of the page (the web_*.js scripts beside it): every call of the web backend into the
 // browser goes through these functions, and only web_page.cpp holds JavaScript. Elements
 // are known by the numbers the page gives them; all positions and sizes are in device
 // pixels, which the page turns into CSS pixels by the device pixel ratio.
@@ -15,7 +15,8 @@
 
 namespace platform::web::page {
 
-// What the user did, as the page queued it (web_page.js has the same numbers).
+// What the user did, as the page queued it (the build writes these numbers into the page's
+// binomialEventKinds, web_page_scripts.cmake).
 enum class EventKind : int {
   kClick = 1,
   kClose = 2,

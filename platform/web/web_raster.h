@@ -2,7 +2,7 @@
 // The raster of a TBitmap in a browser: the pixels in the program's memory, one 32-bit
 // word a pixel whose bytes are red, green, blue and 255, so that they go onto an HTML
 // canvas as they are. Rectangles are filled here, exactly; text is drawn and measured by
-// the page's canvas 2-D context (web_page.js), each character advancing by a whole number
+// the page's canvas 2-D context (web_raster.js), each character advancing by a whole number
 // of pixels.
 
 #include <cstdint>

@@ -3,7 +3,9 @@ driver starts and stops (scripts/lib/serve-site.py), and the page opened in head
 Chromium through Selenium and Debian's chromedriver. It reads the program as a user's
 browser shows it: elements, their places, the focus, the accessible names the browser
 computes, and the chart's pixels from its canvas. The modal error box is an HTML dialog:
-the driver looks at it and answers it with keys, and never waits on it."""
+the driver looks at it and answers it with keys, and never waits on it. The page is the
+site with the page's hooks for tests (scripts/build-site.sh --test-hooks). Whatever fails,
+nothing it started is left running."""
 
 import base64
 import os
@@ -30,9 +32,12 @@ TIMEOUT_S = 30
 class SiteServer:
     """The site's folder served under sub_path ("" or "some/path/") on a free port."""
 
-    def __init__(self, site: Path, sub_path: str = ""):
+    def __init__(self, site: Path, sub_path: str = "", wrong_type: str = "", slow: str = ""):
+        """wrong_type: "END:type", the type a misconfigured host sends for files whose names end so;
+        slow: ".suffix", files sent only after a few seconds, as over a slow network."""
+        options = ([f"--type={wrong_type}"] if wrong_type else []) + ([f"--slow={slow}"] if slow else [])
         self.process = subprocess.Popen(
-            [sys.executable, str(SERVE), str(site), "0", sub_path],
+            [sys.executable, str(SERVE)] + options + [str(site), "0", sub_path],
             stdout=subprocess.PIPE,
             text=True,
         )
@@ -44,16 +49,36 @@ class SiteServer:
     def stop(self) -> None:
         if self.process.poll() is None:
             self.process.terminate()
-            self.process.wait(timeout=10)
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
         self.process.stdout.close()
+
+
+def start_chromium(options: Options, environment=None) -> webdriver.Chrome:
+    """Chromium through Debian's chromedriver; when the browser does not start, the driver
+    is stopped before the error goes on."""
+    service = Service(CHROMEDRIVER, env=environment)
+    try:
+        return webdriver.Chrome(service=service, options=options)
+    except BaseException:
+        service.stop()
+        raise
 
 
 class Page:
     """One headless Chromium with the program's page. language: the browser's language
     ("de-DE" gives a comma as its decimal separator); size: the window's outer size in
-    CSS pixels; scale: the device pixel ratio."""
+    CSS pixels, or viewport: the viewport's exact size in CSS pixels, as a phone's or a
+    tablet's; scale: the device pixel ratio; hooks: whether the page has the hooks for
+    tests, through which the driver waits until the program waits for input (without them,
+    only until the form is shown); started: whether to wait for the program at all (False for
+    a page expected to fail)."""
 
-    def __init__(self, url: str, language: str = "en-US", size=(1920, 1080), scale: float = 1.0):
+    def __init__(self, url: str, language: str = "en-US", size=(1920, 1080), scale: float = 1.0, hooks: bool = True,
+                 viewport=None, started: bool = True):
         options = Options()
         options.binary_location = CHROMIUM
         for argument in (
@@ -70,11 +95,21 @@ class Page:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         # JavaScript's number format follows LANGUAGE on Linux, not --lang alone.
         environment = dict(os.environ, LANGUAGE=language.replace("-", "_"))
-        service = Service(CHROMEDRIVER, env=environment)
-        self.driver = webdriver.Chrome(service=service, options=options)
-        self.driver.get(url)
-        self.wait_until(lambda: self.script("return document.querySelector('.form:not([hidden])') !== null"))
-        self.wait_for_program()
+        self.driver = start_chromium(options, environment)
+        try:
+            if viewport is not None:
+                self.driver.execute_cdp_cmd(
+                    "Emulation.setDeviceMetricsOverride",
+                    {"width": viewport[0], "height": viewport[1], "deviceScaleFactor": scale, "mobile": False},
+                )
+            self.driver.get(url)
+            if started:
+                self.wait_until(lambda: self.script("return document.querySelector('.form:not([hidden])') !== null"))
+            if started and hooks:
+                self.wait_for_program()
+        except BaseException:
+            self.driver.quit()
+            raise
 
     def close(self) -> None:
         self.driver.quit()

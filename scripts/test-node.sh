@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds for WebAssembly, with Debian's emscripten, everything that needs no toolkit: rtl,
 # canvas, binomial, chart, the platform core over the in-memory window system, and the
-# window's tests over it (BINOMIAL_BACKEND memory, no program), into build-web/; then runs
+# window's tests over it (BINOMIAL_BACKEND memory, no program), into build-node/; then runs
 # their tests with CTest under Node.js. Installs what is missing first
-# (scripts/install-deps.sh --web). A build that fails fails the script before any test runs.
+# (scripts/install-deps.sh --node). A build that fails fails the script before any test runs.
 # Further arguments go to CTest (e.g. -R ChartSave: the tests whose names match).
-# Usage: test-web.sh [ctest options...]
+# Usage: test-node.sh [ctest options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/lib/test-results.sh
@@ -14,9 +14,9 @@ source "$root/scripts/lib/test-results.sh"
 elapsed() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 started=$SECONDS
 
-"$root/scripts/install-deps.sh" --web
+"$root/scripts/install-deps.sh" --node
 
-dir=$root/build-web
+dir=$root/build-node
 echo "== WebAssembly: build"
 # Optimised as the Linux build, without its debug information, which slows the link
 # (emscripten's optimiser reads it all) and adds nothing to a test's failure under Node.

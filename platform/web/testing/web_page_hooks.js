@@ -1,0 +1,45 @@
+// What the tests and the benchmark ask of the page, put after the program's loader only in
+// the builds that need them: the backend's test programs (--post-js) and the site's copy
+// for its browser tests and its benchmark (the site_with_hooks target). The shipped page
+// has none of it. It runs before the program's module has started, so every event the
+// program takes goes through the timed next() below.
+
+(function (page, shared) {
+  'use strict';
+
+  // Whether the program has taken every event so far and waits for the next: what a test
+  // waits for after its input, before it looks.
+  page.isWaiting = () => shared.programWaits() && shared.queuedEvents() === 0;
+  page.hasQueuedEvents = () => shared.queuedEvents() > 0;
+
+  // How long the program took over the last event it has finished with, in
+  // milliseconds, from taking it to waiting again: what the benchmark reads.
+  let takenAt = null;
+  let lastHandlingMs = 0;
+  const next = page.next;
+  page.next = function () {
+    if (takenAt !== null) lastHandlingMs = performance.now() - takenAt;
+    return next().then((event) => {
+      takenAt = performance.now();
+      return event;
+    });
+  };
+  page.handlingTime = () => lastHandlingMs;
+
+  // For the backend's test driver (testing/web_test_driver.cpp): a button clicked as by
+  // the user, and error boxes answered with OK at once and recorded.
+  page.clickForTest = function (id) {
+    shared.elements[id].click();
+  };
+  page.answerErrorBoxes = false;
+  page.shownErrorBoxes = [];
+  const showErrorBox = page.showErrorBox;
+  page.showErrorBox = function (title, text) {
+    const id = showErrorBox(title, text);
+    if (page.answerErrorBoxes) {
+      page.shownErrorBoxes.push([title, text]);
+      setTimeout(() => shared.elements[id].close(), 0);
+    }
+    return id;
+  };
+})(BinomialPage, binomialShared);

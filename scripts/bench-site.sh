@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the site (scripts/build-site.sh) and times it in headless Chromium
+# (bench/site_bench.py): the first painted form, GO's work at N = 16,378 on a 1920 x 1080
+# bitmap, the bytes transferred on a first and a second visit, and the site's size; then
+# audits the site that ships, served compressed, with Lighthouse (from npm, the version
+# locked in bench/lighthouse/) on its mobile and desktop settings, in Debian's Chromium.
+# Usage: bench-site.sh [REPEATS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+site=$("$root/scripts/build-site.sh" | tail -n1)
+timed_site=$("$root/scripts/build-site.sh" --test-hooks | tail -n1)
+"$root/scripts/install-deps.sh" --audit
+# Debian's Python: Selenium comes from python3-selenium.
+/usr/bin/python3 "$root/bench/site_bench.py" "$timed_site" "$site" "$@"
+
+out=$(mktemp -d)
+exec 3< <(python3 "$root/scripts/lib/serve-site.py" "$site" 0)
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$out"' EXIT
+read -r url <&3
+for setting in mobile desktop; do
+  preset=()
+  [[ $setting == desktop ]] && preset=(--preset=desktop)
+  CHROME_PATH=/usr/bin/chromium "$root/build-npm/node_modules/.bin/lighthouse" "$url" "${preset[@]}" --quiet \
+    --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
+    --only-categories=performance,accessibility,best-practices --output=json --output-path="$out/$setting.json"
+  # shellcheck disable=SC2016 # JavaScript, not the shell's
+  node -e '
+    const report = require(process.argv[1]);
+    const scores = Object.values(report.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`);
+    const lcp = report.audits["largest-contentful-paint"].displayValue;
+    const failed = Object.values(report.audits).filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode === "binary").map((a) => a.id);
+    console.log(`Lighthouse ${report.lighthouseVersion}, ${process.argv[2]}: ${scores.join(", ")}; largest contentful paint ${lcp}` +
+      (failed.length ? `; not passed: ${failed.join(", ")}` : ""));' "$out/$setting.json" "$setting"
+done
