@@ -80,7 +80,6 @@ void BM_GoFloor(benchmark::State& state) {
       raster->FillRect(box.left, box.top, box.right, box.bottom, chart::kBarColor);
     benchmark::ClobberMemory();
   }
-  state.counters["bars_drawn"] = static_cast<double>(boxes.size());
 }
 BENCHMARK(BM_GoFloor)->Arg(kLargestN)->Apply(bench::CallByCall<kCalls>);
 

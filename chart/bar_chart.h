@@ -5,6 +5,7 @@
 // successes k, the most probable one standing 80 % of the height tall. Where each of
 // them lies is chart/chart_geometry.h's.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
