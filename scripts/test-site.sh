@@ -3,8 +3,8 @@
 # program's tests in headless Chromium against it (app/tests/web_program_test.py): each
 # test serves the site on 127.0.0.1 itself. Before them, the GO tests of every backend run
 # over the web backend's test driver in a page of the same browser. The chart on the page is compared with the
-# one chart_reference_image draws on this machine: BINOMIAL_CHART_REFERENCE names it, or
-# it is built here from a build for this machine with nothing else in it. A picture of
+# one chart_reference_image draws on this machine (scripts/lib/chart-reference.sh:
+# BINOMIAL_CHART_REFERENCE names it, or it comes from the Linux build). A picture of
 # the page after GO goes to BINOMIAL_SCREENSHOT where that is set.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,13 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/test-results.sh"
 
 site=$("$root/scripts/build-web.sh" | tail -n1)
-if [[ -z "${BINOMIAL_CHART_REFERENCE:-}" ]]; then
-  host_dir=$root/build-reference
-  cmake -S "$root" -B "$host_dir" -G Ninja -DBINOMIAL_BENCH=OFF >/dev/null
-  cmake --build "$host_dir" --parallel "${BUILD_JOBS:-2}" --target chart_reference_image >/dev/null
-  BINOMIAL_CHART_REFERENCE=$(find "$host_dir" -name chart_reference_image -type f -perm -u+x | head -n1)
-fi
-[[ -n $BINOMIAL_CHART_REFERENCE ]] || { echo "test-site: chart_reference_image was not built" >&2; exit 1; }
+BINOMIAL_CHART_REFERENCE=$("$root/scripts/lib/chart-reference.sh") || exit 1
 
 status=0
 # The backend-neutral GO tests over the web backend's test driver, in a page of the same
