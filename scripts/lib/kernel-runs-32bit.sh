@@ -21,11 +21,10 @@ if [[ ${BINOMIAL_32BIT:-} == off ]]; then
 fi
 
 parent=${BINOMIAL_KERNEL_PROBE_DIR:-$root/build-windows-i686}
-work=""
-mkdir -p "$parent" && work=$(mktemp -d "$parent/kernel-probe.XXXXXX") || {
+if ! mkdir -p "$parent" || ! work=$(mktemp -d "$parent/kernel-probe.XXXXXX"); then
   echo "32-bit programs: no folder for the probe in $parent" >&2
   exit 2
-}
+fi
 trap 'rm -rf "$work"' EXIT
 probe=$work/exit37
 # shellcheck disable=SC2016 # $1 and $37 are the assembler's immediates

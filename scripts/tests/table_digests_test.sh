@@ -16,11 +16,14 @@ mkdir -p "$root/scripts/lib" "$root/build/binomial" "$root/build-windows-x86_64/
   "$root/build-windows-i686/binomial" "$root/build-web/binomial" "$work/bin"
 cp "$scripts/table-digests.sh" "$root/scripts/"
 cp "$scripts/lib/test-results.sh" "$root/scripts/lib/"
-printf '#!/bin/sh\nexit "$KERNEL_ANSWER"\n' >"$root/scripts/lib/kernel-runs-32bit.sh"
-# with-wine.sh ARCH COMMAND...; wine-test-runner.sh PROGRAM; node OPTION PROGRAM
-printf '#!/bin/sh\nshift\nexec "$@"\n' >"$root/scripts/lib/with-wine.sh"
-printf '#!/bin/sh\nexec cat "$1"\n' >"$root/scripts/lib/wine-test-runner.sh"
-printf '#!/bin/sh\nexec cat "$2"\n' >"$work/bin/node"
+# shellcheck disable=SC2016 # the stand-ins expand their own arguments
+{
+  printf '#!/bin/sh\nexit "$KERNEL_ANSWER"\n' >"$root/scripts/lib/kernel-runs-32bit.sh"
+  # with-wine.sh ARCH COMMAND...; wine-test-runner.sh PROGRAM; node OPTION PROGRAM
+  printf '#!/bin/sh\nshift\nexec "$@"\n' >"$root/scripts/lib/with-wine.sh"
+  printf '#!/bin/sh\nexec cat "$1"\n' >"$root/scripts/lib/wine-test-runner.sh"
+  printf '#!/bin/sh\nexec cat "$2"\n' >"$work/bin/node"
+}
 printf '#!/bin/sh\necho "B(5, 0.5) 0123abcd"\n' >"$root/build/binomial/binomial_table_digest"
 for program in build-windows-x86_64/binomial/binomial_table_digest.exe build-windows-i686/binomial/binomial_table_digest.exe \
   build-web/binomial/binomial_table_digest.js; do
