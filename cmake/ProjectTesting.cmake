@@ -34,7 +34,8 @@ if(BINOMIAL_TESTS)
 
   # GoogleTest's and GoogleMock's headers, the bulk of a test file to the compiler, parsed
   # once for all the tests of a build: precompiled in one target (made with the first test,
-  # after every option of the build is set) and reused by every test program (GCC).
+  # after every option of the build is set) and reused by every test program (GCC, on the
+  # build machine).
   option(BINOMIAL_TEST_PCH "Precompile GoogleTest's headers once for all the tests (GCC)" ON)
 endif()
 
@@ -58,7 +59,9 @@ function(add_project_test name)
     target_link_libraries(${name} PRIVATE GTest::gmock_main)
   endif()
   project_warnings(${name})
-  if(BINOMIAL_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Not in the Windows cross builds: the Windows API's definitions of the backend
+  # (NOMINMAX, UNICODE, ...) would make the headers unusable to half their test programs.
+  if(BINOMIAL_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
     if(NOT TARGET project_test_pch)
       add_test_pch_target()
     endif()
