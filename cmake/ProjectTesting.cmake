@@ -31,7 +31,22 @@ if(BINOMIAL_TESTS)
     find_package(GTest REQUIRED)
   endif()
   include(GoogleTest)
+
+  # GoogleTest's and GoogleMock's headers, the bulk of a test file to the compiler, parsed
+  # once for all the tests of a build: precompiled in one target (made with the first test,
+  # after every option of the build is set) and reused by every test program (GCC, on the
+  # build machine).
+  option(BINOMIAL_TEST_PCH "Precompile GoogleTest's headers once for all the tests (GCC)" ON)
 endif()
+
+function(add_test_pch_target)
+  file(WRITE ${CMAKE_BINARY_DIR}/project_test_pch.cpp "// The target that owns the tests' precompiled headers.\n")
+  add_library(project_test_pch OBJECT ${CMAKE_BINARY_DIR}/project_test_pch.cpp)
+  target_link_libraries(project_test_pch PRIVATE GTest::gmock)
+  target_precompile_headers(project_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  # The same options as the programs that use it (-Wpedantic changes what is predefined).
+  project_warnings(project_test_pch)
+endfunction()
 
 function(add_project_test name)
   if(NOT BINOMIAL_TESTS)
@@ -44,6 +59,17 @@ function(add_project_test name)
     target_link_libraries(${name} PRIVATE GTest::gmock_main)
   endif()
   project_warnings(${name})
+  # Not in the Windows cross builds: the Windows API's definitions of the backend
+  # (NOMINMAX, UNICODE, ...) would make the headers unusable to half their test programs.
+  if(BINOMIAL_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
+    if(NOT TARGET project_test_pch)
+      add_test_pch_target()
+    endif()
+    target_precompile_headers(${name} REUSE_FROM project_test_pch)
+    # Where a program's own options make the headers unusable (GCC says which), GCC reads
+    # them as usual: the same program, only slower to build; no build fails for it.
+    target_compile_options(${name} PRIVATE -Wno-error=invalid-pch)
+  endif()
   # An empty ENVIRONMENT would be dropped from the list and take the next name as its value.
   set(test_properties)
   if(ARG_ENV)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "rtl/big_natural.h"
 #include "rtl/errors.h"
@@ -142,34 +143,69 @@ std::string SpecialText(bool negative, bool nan) {
   return negative ? "-INF" : "INF";
 }
 
+// The two decimals of count digits on either side of the value, the nearer first (of two
+// as near, the even one); any decimal of that many digits that reads back lies between
+// them, so one of them does too. Where the value itself has no more digits, both are it.
+struct Neighbours {
+  Decimal nearer;
+  Decimal farther;
+  bool exact = false;
+};
+
+Neighbours NeighboursAt(const DigitExpansion& expansion, std::size_t count) {
+  const Decimal below = Truncated(expansion, count);
+  bool exact = !expansion.more;
+  for (std::size_t i = count; i < kExpandedDigits; ++i) exact = exact && expansion.digits[i] == 0;
+  if (exact) return {below, below, true};
+  const Decimal above = NextUp(below);
+
+  const int next = expansion.digits[count];
+  bool rest_beyond_half = expansion.more;
+  for (std::size_t i = count + 1; i < kExpandedDigits; ++i)
+    rest_beyond_half = rest_beyond_half || expansion.digits[i] != 0;
+  const bool last_even = (expansion.digits[count - 1] % 2) == 0;
+  const bool above_nearer = next > 5 || (next == 5 && (rest_beyond_half || !last_even));
+  return above_nearer ? Neighbours{above, below} : Neighbours{below, above};
+}
+
+// The decimal of count digits next to the value that reads_back takes for it, the nearer
+// one where both do; nothing where neither does. Written with the sign.
+template <typename ReadsBack>
+std::optional<std::string> ReadingBackAt(const DigitExpansion& expansion, std::size_t count, bool negative,
+                                         const ReadsBack& reads_back) {
+  const Neighbours neighbours = NeighboursAt(expansion, count);
+  std::string nearer = Format(negative, neighbours.nearer);
+  if (neighbours.exact || reads_back(nearer)) return nearer;
+  std::string farther = Format(negative, neighbours.farther);
+  if (reads_back(farther)) return farther;
+  return std::nullopt;
+}
+
 // The decimal of the fewest digits around a positive magnitude that reads_back takes for
-// the value, of two such the nearer, written with the sign.
+// the value, of two such the nearer, written with the sign. The decimals that read back
+// are those between two bounds around the value, so where one of count digits does, one
+// of count + 1 digits does too (the same decimal with a zero more, or one nearer the
+// value): the fewest digits are found by bisection, with five or so read-backs instead of
+// one or two for every count.
 template <typename ReadsBack>
 std::string ShortestReadingBack(extended magnitude, bool negative, const ReadsBack& reads_back) {
   const DigitExpansion expansion = Expand(magnitude);
-  std::string nearer_text;
-  for (std::size_t count = 1; count <= kMaxDigits; ++count) {
-    // The two decimals of count digits on either side of the value; any decimal of
-    // that many digits that reads back lies between them, so one of them does too.
-    const Decimal below = Truncated(expansion, count);
-    bool exact = !expansion.more;
-    for (std::size_t i = count; i < kExpandedDigits; ++i) exact = exact && expansion.digits[i] == 0;
-    if (exact) return Format(negative, below);
-    const Decimal above = NextUp(below);
-
-    const int next = expansion.digits[count];
-    bool rest_beyond_half = expansion.more;
-    for (std::size_t i = count + 1; i < kExpandedDigits; ++i) rest_beyond_half = rest_beyond_half || expansion.digits[i] != 0;
-    const bool last_even = (expansion.digits[count - 1] % 2) == 0;
-    const bool above_nearer = next > 5 || (next == 5 && (rest_beyond_half || !last_even));
-
-    const std::string nearer = Format(negative, above_nearer ? above : below);
-    if (reads_back(nearer)) return nearer;
-    const std::string farther = Format(negative, above_nearer ? below : above);
-    if (reads_back(farther)) return farther;
-    nearer_text = nearer;
+  // Nothing of fewer than `fewest` digits reads back; `found` is the answer at `most` digits.
+  std::size_t fewest = 1;
+  std::size_t most = kMaxDigits + 1;
+  std::optional<std::string> found;
+  while (fewest < most) {
+    const std::size_t count = fewest + (most - fewest) / 2;
+    if (std::optional<std::string> text = ReadingBackAt(expansion, count, negative, reads_back)) {
+      most = count;
+      found = std::move(text);
+    } else {
+      fewest = count + 1;
+    }
   }
-  return nearer_text;
+  if (found) return *found;
+  // Twenty-one digits always read back; should none, the nearer of them.
+  return Format(negative, NeighboursAt(expansion, kMaxDigits).nearer);
 }
 
 }  // namespace
@@ -203,8 +239,7 @@ std::string FloatToShortestTextByReadBack(extended value) {
   if (!IsFinite(value)) return SpecialText(value < 0, IsNan(value));
   const bool negative = SignBit(value);
   if (value == 0) return negative ? "-0" : "0";
-  return ShortestReadingBack(Abs(value), negative,
-                             [value](const std::string& text) { return ReadsBack(text, value); });
+  return ShortestReadingBack(Abs(value), negative, [value](const std::string& text) { return ReadsBack(text, value); });
 }
 
 std::string FloatToShortestText(extended value) {

@@ -18,8 +18,8 @@ namespace rtl {
 std::string FloatToShortestText(extended value);
 
 // The same text found the slow, sure way: the value's exact decimal expansion, and
-// read-backs through StrToFloat of the decimals next to it, a digit more each time (about
-// 400 µs a value). The fallback of FloatToShortestText, and the tests' reference for it.
+// read-backs through StrToFloat of the decimals next to it, the number of digits found by
+// bisection (about 150 µs a value). The fallback of FloatToShortestText, and the tests' reference for it.
 std::string FloatToShortestTextByReadBack(extended value);
 
 // The same for a binary64 value: the fewest significant digits that read back to value as

@@ -33,10 +33,24 @@ home() {
 }
 
 home linux "$root/build/$digest" "$root/build/$digest"
+# Only the kernel's refusal (exit 1) leaves the i686 home out; no clear answer is a failure,
+# as in every other stage.
+runs_32bit=1
+"$root/scripts/lib/kernel-runs-32bit.sh" >/dev/null || case $? in
+  1) runs_32bit=0 ;;
+  *)
+    echo "table digests: cannot tell whether this machine runs 32-bit programs: windows-i686 not run" >&2
+    runs_32bit=unknown
+    ;;
+esac
 for arch in x86_64 i686; do
-  if [[ $arch == i686 ]] && ! "$root/scripts/lib/kernel-runs-32bit.sh" >/dev/null; then
+  if [[ $arch == i686 && $runs_32bit == 0 ]]; then
     echo "table digests: windows-i686 not run: this machine's kernel runs no 32-bit programs"
     skipped=$((skipped + 1))
+    continue
+  fi
+  if [[ $arch == i686 && $runs_32bit == unknown ]]; then
+    failed=$((failed + 1))
     continue
   fi
   program=$root/build-windows-$arch/$digest.exe

@@ -6,8 +6,8 @@
 # browser tests are checked to leave nothing running when the browser fails, and the GO
 # tests of every backend run over the web backend's test driver in a page of the same
 # browser. The chart on the page is compared with the one chart_reference_image draws on
-# this machine: BINOMIAL_CHART_REFERENCE names it, or it is built here from a build for
-# this machine with nothing else in it. A picture of the page after GO goes to
+# this machine (scripts/lib/chart-reference.sh: BINOMIAL_CHART_REFERENCE names it, or it
+# comes from the Linux build). A picture of the page after GO goes to
 # BINOMIAL_SCREENSHOT where that is set.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,13 +16,7 @@ source "$root/scripts/lib/test-results.sh"
 
 site=$("$root/scripts/build-site.sh" --test-hooks | tail -n1)
 shipped_site=$root/build-site/site
-if [[ -z "${BINOMIAL_CHART_REFERENCE:-}" ]]; then
-  host_dir=$root/build-reference
-  cmake -S "$root" -B "$host_dir" -G Ninja -DBINOMIAL_BENCH=OFF >/dev/null
-  cmake --build "$host_dir" --parallel "${BUILD_JOBS:-2}" --target chart_reference_image >/dev/null
-  BINOMIAL_CHART_REFERENCE=$(find "$host_dir" -name chart_reference_image -type f -perm -u+x | head -n1)
-fi
-[[ -n $BINOMIAL_CHART_REFERENCE ]] || { echo "test-site: chart_reference_image was not built" >&2; exit 1; }
+BINOMIAL_CHART_REFERENCE=$("$root/scripts/lib/chart-reference.sh") || exit 1
 
 status=0
 output=$(mktemp)

@@ -3,7 +3,7 @@
 # by scripts/build-windows.sh) and runs the tests with CTest under Wine, each target in a
 # fresh Wine prefix (scripts/lib/with-wine.sh) on a private X display (scripts/lib/with-x11.sh).
 # The program's own test under Wine compares its chart with one drawn on this machine by
-# chart_reference_image, built here first: where it cannot be built, that is a failure,
+# chart_reference_image (scripts/lib/chart-reference.sh): where it cannot be had, that is a failure,
 # unless BINOMIAL_CHART_COMPARISON=off leaves the comparison out on purpose. The x86_64
 # build also builds the benchmarks where Google Benchmark's sources can be had
 # (scripts/bench-windows.sh runs them), so that they keep building for Windows.
@@ -20,16 +20,12 @@ arches=("$@")
 elapsed() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 started=$SECONDS
 
-# The reference chart comes from a build for this machine, with nothing but what it needs
-# (unless BINOMIAL_CHART_REFERENCE names the program already).
+# The reference chart comes from the Linux build (scripts/lib/chart-reference.sh), unless
+# BINOMIAL_CHART_REFERENCE names the program already.
 if [[ ${BINOMIAL_CHART_COMPARISON:-} == off ]]; then
   echo "test-windows: BINOMIAL_CHART_COMPARISON=off: the Windows program's chart is not compared"
-elif [[ -z "${BINOMIAL_CHART_REFERENCE:-}" ]]; then
-  host_dir=$root/build-windows-host
-  cmake -S "$root" -B "$host_dir" -G Ninja -DBINOMIAL_BENCH=OFF >/dev/null
-  cmake --build "$host_dir" --parallel 2 --target chart_reference_image >/dev/null
-  BINOMIAL_CHART_REFERENCE=$(find "$host_dir" -name chart_reference_image -type f -perm -u+x | head -n1)
-  [[ -n $BINOMIAL_CHART_REFERENCE ]] || { echo "test-windows: chart_reference_image was not built" >&2; exit 1; }
+else
+  BINOMIAL_CHART_REFERENCE=$("$root/scripts/lib/chart-reference.sh") || exit 1
   export BINOMIAL_CHART_REFERENCE
 fi
 

@@ -15,30 +15,56 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/test-results.sh"
 jobs=$(nproc)
 started=$SECONDS
-"$root/scripts/install-deps.sh" --test --windows --node
+"$root/scripts/install-deps.sh" --test --windows --node --site
 
-BINOMIAL_TEST_RESULTS=$(mktemp)
-export BINOMIAL_TEST_RESULTS
-trap 'rm -f "$BINOMIAL_TEST_RESULTS"' EXIT
+# Each stage's counts, time and output, in a folder of the run: stages of the two lanes
+# below run at the same time, and each says its own.
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
 
-# stage NAME COMMAND...: runs one stage (its steps chain with `|| return`: errexit does not
-# reach into a command whose status is tested). A stage that fails without having counted a
-# failed test (its build failed, say) counts as one failed test.
+elapsed() { echo "$(($1 / 60)) min $(($1 % 60)) s"; }
+# say: prints its input whole, while the other lane waits (flock).
+say() { flock "$results/print.lock" cat; }
+
+# stage NUMBER NAME COMMAND...: runs one stage (its steps chain with `|| return`: errexit
+# does not reach into a command whose status is tested), its output held back and printed
+# whole when it ends, so that two stages running at once do not mix their lines. A stage
+# that fails without having counted a failed test (its build failed, say) counts as one
+# failed test. NUMBER orders the summary.
 stage() {
-  local name=$1
-  shift
-  echo "== $name (at $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)"
-  local failed_before failed_after code=0
-  failed_before=$(awk -F'|' '{ s += $3 } END { print s + 0 }' "$BINOMIAL_TEST_RESULTS")
-  "$@" || code=$?
-  failed_after=$(awk -F'|' '{ s += $3 } END { print s + 0 }' "$BINOMIAL_TEST_RESULTS")
-  if ((code != 0 && failed_after == failed_before)); then
-    record_result "$name (ended with code $code before its tests were counted)" 0 1 0
+  local number=$1 name=$2
+  shift 2
+  local begun=$SECONDS code=0
+  echo "$name" >"$results/$number.name"
+  echo "== $name: started (at $(elapsed $((SECONDS - started))))" | say
+  BINOMIAL_TEST_RESULTS=$results/$number.counts "$@" >"$results/$number.log" 2>&1 </dev/null || code=$?
+  touch "$results/$number.counts"
+  if ((code != 0)) && ! awk -F'|' '$3 > 0 { found = 1 } END { exit !found }' "$results/$number.counts"; then
+    BINOMIAL_TEST_RESULTS=$results/$number.counts \
+      record_result "$name (ended with code $code before its tests were counted)" 0 1 0 >>"$results/$number.log"
   fi
+  echo $((SECONDS - begun)) >"$results/$number.time"
+  {
+    echo "== $name (from $(elapsed $((begun - started))), took $(elapsed $((SECONDS - begun)))):"
+    cat "$results/$number.log"
+  } | say
 }
 
+# The Linux build, configured once: its chart_reference_image is the picture the Windows
+# program's and the page's charts are compared with, built first (scripts/lib/chart-reference.sh),
+# and the rest of the build then builds on it.
+linux_options=(-DBINOMIAL_TESTS=ON -DBINOMIAL_BENCH=ON -DBINOMIAL_WERROR=ON)
+BINOMIAL_CHART_REFERENCE=""
+echo "== the Linux build's chart_reference_image (at $(elapsed $((SECONDS - started))))"
+if cmake -S "$root" -B "$root/build" -G Ninja "${linux_options[@]}" >/dev/null &&
+  reference=$("$root/scripts/lib/chart-reference.sh"); then
+  BINOMIAL_CHART_REFERENCE=$reference
+else
+  echo "test: chart_reference_image could not be built in build/: the Windows and the page's charts cannot be compared" >&2
+fi
+
 linux_tests() {
-  "$root/scripts/build.sh" "$root/build" -DBINOMIAL_TESTS=ON -DBINOMIAL_BENCH=ON -DBINOMIAL_WERROR=ON || return
+  "$root/scripts/build.sh" "$root/build" "${linux_options[@]}" || return
   run_ctest "Linux" "$root/build" -j"$jobs"
 }
 
@@ -51,10 +77,10 @@ sanitized_tests() {
     run_ctest "Linux, sanitized" "$root/build-sanitize" -j"$jobs"
 }
 
+# The stages that compare with the Linux chart fail where it could not be built, unless
+# BINOMIAL_CHART_COMPARISON=off leaves the Windows comparison out on purpose.
 windows_tests() {
-  # The Linux chart that the Windows program's chart is compared with comes from build/.
   if [[ ${BINOMIAL_CHART_COMPARISON:-} != off ]]; then
-    BINOMIAL_CHART_REFERENCE=$(find "$root/build" -name chart_reference_image -type f -perm -u+x | head -n1)
     [[ -n $BINOMIAL_CHART_REFERENCE ]] || {
       echo "test: no chart_reference_image in build/: the Windows chart cannot be compared" >&2
       return 1
@@ -65,8 +91,6 @@ windows_tests() {
 }
 
 site_tests() {
-  # The chart on the page is compared with the Linux one of build/.
-  BINOMIAL_CHART_REFERENCE=$(find "$root/build" -name chart_reference_image -type f -perm -u+x | head -n1)
   [[ -n $BINOMIAL_CHART_REFERENCE ]] || {
     echo "test: no chart_reference_image in build/: the page's chart cannot be compared" >&2
     return 1
@@ -79,17 +103,38 @@ windows_release() {
   "$root/packaging/windows/tests/check_installer.sh" "$root/dist"
 }
 
-stage "build and test" linux_tests
-stage "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
-stage "Windows builds under Wine" windows_tests
-stage "Windows release under Wine" windows_release
-stage "WebAssembly under Node.js" "$root/scripts/test-node.sh"
-stage "the site in headless Chromium" site_tests
-stage "the same tables on every home" "$root/scripts/table-digests.sh"
-stage "fuzz" "$root/scripts/fuzz.sh" 20
+# Two lanes at once, so that both cores stay busy where one stage leaves one idle (the
+# Windows tests that hold the Wine desktop one at a time, the browser's tests, the fuzzers):
+# the builds and tests of this machine in one, the cross builds and their tests under Wine,
+# Node.js and the browser in the other. No two stages share a build folder, an X display or
+# a Wine prefix (each test that needs one makes its own). The tables of every home are
+# compared once both lanes have built theirs.
+host_lane() {
+  stage 1 "build and test" linux_tests
+  stage 2 "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
+  stage 8 "fuzz" "$root/scripts/fuzz.sh" 20
+}
+cross_lane() {
+  stage 3 "Windows builds under Wine" windows_tests
+  stage 4 "Windows release under Wine" windows_release
+  stage 5 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
+  stage 6 "the site in headless Chromium" site_tests
+}
+host_lane &
+host_pid=$!
+cross_lane &
+cross_pid=$!
+wait "$host_pid" || true
+wait "$cross_pid" || true
+stage 7 "the same tables on every home" "$root/scripts/table-digests.sh"
 
-echo "== all stages (in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s):"
-awk -F'|' '{ printf "   %-60s %5d passed, %d failed, %d skipped\n", $1, $2, $3, $4 }' "$BINOMIAL_TEST_RESULTS"
-read -r passed failed skipped < <(awk -F'|' '{ p += $2; f += $3; s += $4 } END { print p + 0, f + 0, s + 0 }' "$BINOMIAL_TEST_RESULTS")
+echo "== all stages (in $(elapsed $((SECONDS - started)))):"
+for names in "$results"/*.name; do
+  number=$(basename "$names" .name)
+  time=$(cat "$results/$number.time")
+  printf '   %-74s %3d min %02d s\n' "$(cat "$names")" $((time / 60)) $((time % 60))
+  awk -F'|' '{ printf "      %-60s %5d passed, %d failed, %d skipped\n", $1, $2, $3, $4 }' "$results/$number.counts"
+done
+read -r passed failed skipped < <(cat "$results"/*.counts | awk -F'|' '{ p += $2; f += $3; s += $4 } END { print p + 0, f + 0, s + 0 }')
 echo "total: $passed passed, $failed failed, $skipped skipped"
 ((failed == 0))

@@ -36,7 +36,12 @@ cleanup() {
 trap cleanup EXIT
 
 # Xwayland listens in the X servers' shared socket folder, which a machine that has not run
-# an X server yet lacks; it is made as an X server run by root makes it.
+# an X server yet lacks; it is made as an X server run by root makes it. It cannot be a
+# folder of this test: weston's Xwayland module binds /tmp/.X11-unix/X<n> and writes its
+# lock /tmp/.X<n>-lock by those fixed paths (nothing in its options or environment moves
+# them) and gives up where the folder is missing. Only a private mount namespace could put
+# another folder there, which needs root or user namespaces that a machine may not allow.
+# Both files are weston's own and go with it; the folder stays, as every X server leaves it.
 if [[ ! -d /tmp/.X11-unix ]]; then
   mkdir -p /tmp/.X11-unix
   chmod 1777 /tmp/.X11-unix

@@ -5,16 +5,26 @@
 #   exit 1  the kernel refused it as an unknown format (exec format error) on every one of
 #           three tries, or BINOMIAL_32BIT=off asks to treat the machine as such a one
 #   exit 2  no clear answer (it started but ended otherwise, or failed in some other way)
-# Prints one line saying which.
+#   exit 3  the probe could not be executed at all (permission denied: its folder is on a
+#           file system mounted noexec, say): no answer from the kernel
+# Only exit 1 means "no 32-bit programs here"; a caller takes 2 and 3 as a failure.
+# Prints one line saying which. The probe is made where the build lives, in a folder of its
+# own under build-windows-i686/ (or BINOMIAL_KERNEL_PROBE_DIR), not in the temporary
+# folder, which a machine may mount noexec.
 # Usage: kernel-runs-32bit.sh
 set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
 
 if [[ ${BINOMIAL_32BIT:-} == off ]]; then
   echo "32-bit programs: treated as not running here (BINOMIAL_32BIT=off)"
   exit 1
 fi
 
-work=$(mktemp -d)
+parent=${BINOMIAL_KERNEL_PROBE_DIR:-$root/build-windows-i686}
+if ! mkdir -p "$parent" || ! work=$(mktemp -d "$parent/kernel-probe.XXXXXX"); then
+  echo "32-bit programs: no folder for the probe in $parent" >&2
+  exit 2
+fi
 trap 'rm -rf "$work"' EXIT
 probe=$work/exit37
 # shellcheck disable=SC2016 # $1 and $37 are the assembler's immediates
@@ -35,6 +45,9 @@ for _ in 1 2 3; do
   # bash answers 126 where execve failed; its message carries the kernel's reason.
   if [[ $code -eq 126 && $message == *"Exec format error"* ]]; then
     refusals=$((refusals + 1))
+  elif [[ $code -eq 126 && $message == *"Permission denied"* ]]; then
+    echo "32-bit programs: no answer: the probe $probe cannot be executed (\"$message\"; is $parent on a file system mounted noexec?)" >&2
+    exit 3
   fi
   sleep 0.2
 done
