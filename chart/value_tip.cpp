@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstddef>
 
+#include "binomial/range_sums.h"
 #include "rtl/float_to_text.h"
 #include "rtl/int_to_str.h"
 
@@ -13,33 +14,22 @@ namespace {
 
 std::string CumulativeLines(std::span<const rtl::extended> probabilities, int last_below, int first_above,
                             const std::string& separator) {
-  return "\nP(X ≤ " + rtl::IntToStr(last_below) + ") = " +
-         ProbabilityText(LowerTail(probabilities, last_below), separator) + "\nP(X ≥ " + rtl::IntToStr(first_above) +
-         ") = " + ProbabilityText(UpperTail(probabilities, first_above), separator);
+  return "\nP(X ≤ " + rtl::IntToStr(last_below) +
+         ") = " + ProbabilityText(binomial::LowerTail(probabilities, last_below), separator) + "\nP(X ≥ " +
+         rtl::IntToStr(first_above) +
+         ") = " + ProbabilityText(binomial::UpperTail(probabilities, first_above), separator);
 }
 
 }  // namespace
 
 std::string ProbabilityText(rtl::extended value, const std::string& decimal_separator) {
   const bool fits_binary64 = value == 0 || !(rtl::Abs(value) < DBL_MIN);
-  std::string text = fits_binary64 ? rtl::DoubleToShortestText(static_cast<double>(value))
-                                   : rtl::FloatToShortestText(value);
+  std::string text =
+      fits_binary64 ? rtl::DoubleToShortestText(static_cast<double>(value)) : rtl::FloatToShortestText(value);
   if (const std::size_t point = text.find('.'); point != std::string::npos) {
     text.replace(point, 1, decimal_separator);
   }
   return text;
-}
-
-rtl::extended LowerTail(std::span<const rtl::extended> probabilities, int k) {
-  rtl::extended sum = 0;
-  for (std::size_t j = 0; j <= static_cast<std::size_t>(k); ++j) sum += probabilities[j];
-  return sum;
-}
-
-rtl::extended UpperTail(std::span<const rtl::extended> probabilities, int k) {
-  rtl::extended sum = 0;
-  for (std::size_t j = probabilities.size(); j-- > static_cast<std::size_t>(k);) sum += probabilities[j];
-  return sum;
 }
 
 std::string ValueTipText(const SlotRange& slots, std::span<const rtl::extended> probabilities,

@@ -23,9 +23,4 @@ std::string ValueTipText(const SlotRange& slots, std::span<const rtl::extended> 
 // or make a positive probability 0, the shortest text of the extended value.
 std::string ProbabilityText(rtl::extended value, const std::string& decimal_separator);
 
-// P(X ≤ k) and P(X ≥ k), each summed in extended from the far end of the tail it names,
-// the smallest entries first, so that a tail far below 1 keeps its digits.
-rtl::extended LowerTail(std::span<const rtl::extended> probabilities, int k);
-rtl::extended UpperTail(std::span<const rtl::extended> probabilities, int k);
-
 }  // namespace chart

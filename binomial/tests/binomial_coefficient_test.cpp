@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <ostream>
 #include <limits>
+#include <ostream>
 
 #include "binomial/binomial.h"
 #include "binomial/tests/expectations.h"
@@ -32,21 +32,20 @@ TEST_P(CoefficientValue, IsExact) {
 
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CoefficientValue,
-    ::testing::Values(CoefficientCase{"KZero", 7, 0, 1.0_x},                          //
-                      CoefficientCase{"KNegative", 7, -3, 1.0_x},                     //
-                      CoefficientCase{"KNegativeWhateverN", -5, -3, 1.0_x},           //
-                      CoefficientCase{"NZeroKZero", 0, 0, 1.0_x},                     //
-                      CoefficientCase{"TenChooseThree", 10, 3, 120.0_x},              //
-                      CoefficientCase{"FiveChooseTwo", 5, 2, 10.0_x},                 //
-                      CoefficientCase{"KEqualsN", 5, 5, 1.0_x},                       //
-                      CoefficientCase{"KBeyondNMeetsZeroFactor", 5, 7, 0.0_x},        //
-                      CoefficientCase{"SixtyChooseThirty", 60, 30, 118264581564861424.0_x},
-                      // n + 1 - j must not overflow for the largest n.
-                      CoefficientCase{"LargestNChooseOne", kMaxInt, 1, 2147483647.0_x},
-                      CoefficientCase{"LargestNChooseTwo", kMaxInt, 2, 2305843005992468481.0_x}),
-    test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Cases, CoefficientValue,
+                         ::testing::Values(CoefficientCase{"KZero", 7, 0, 1.0_x},                    //
+                                           CoefficientCase{"KNegative", 7, -3, 1.0_x},               //
+                                           CoefficientCase{"KNegativeWhateverN", -5, -3, 1.0_x},     //
+                                           CoefficientCase{"NZeroKZero", 0, 0, 1.0_x},               //
+                                           CoefficientCase{"TenChooseThree", 10, 3, 120.0_x},        //
+                                           CoefficientCase{"FiveChooseTwo", 5, 2, 10.0_x},           //
+                                           CoefficientCase{"KEqualsN", 5, 5, 1.0_x},                 //
+                                           CoefficientCase{"KBeyondNMeetsZeroFactor", 5, 7, 0.0_x},  //
+                                           CoefficientCase{"SixtyChooseThirty", 60, 30, 118264581564861424.0_x},
+                                           // n + 1 - j must not overflow for the largest n.
+                                           CoefficientCase{"LargestNChooseOne", kMaxInt, 1, 2147483647.0_x},
+                                           CoefficientCase{"LargestNChooseTwo", kMaxInt, 2, 2305843005992468481.0_x}),
+                         test_support::RowName);
 
 TEST(BinomialCoefficient, ExactWhileEveryProductFits64Bits) {
   // Every product j * C(n, j) up to n = 60 stays below 2^64, so the running product

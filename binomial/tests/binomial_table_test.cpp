@@ -80,23 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"OneTrial", 1, 0.5_x},     //
                       TableCase{"FiveFair", 5, 0.5_x},     //
                       TableCase{"TenTrials", 10, 0.3_x},   //
-                      TableCase{"RareSuccess", 1000, 0.01_x},
-                      TableCase{"LargestFittingNFair", 16378, 0.5_x},
-                      TableCase{"LargestFittingNTinyP", 16378, 1e-9_x},
-                      TableCase{"NearlyCertain", 300, 0.999999_x},
+                      TableCase{"RareSuccess", 1000, 0.01_x}, TableCase{"LargestFittingNFair", 16378, 0.5_x},
+                      TableCase{"LargestFittingNTinyP", 16378, 1e-9_x}, TableCase{"NearlyCertain", 300, 0.999999_x},
                       // Powers of p underflow to zero after a few k; 1 - p rounds to 1.
-                      TableCase{"PowersUnderflow", 2000, 1e-300_x},
-                      TableCase{"DenormalPowers", 50, 1e-4940_x},
-                      TableCase{"Empty", -1, 0.5_x},
-                      TableCase{"EmptyWithBadP", -1, -1.0_x},
-                      TableCase{"NegativeP", 4, -0.1_x},
-                      TableCase{"ZeroP", 4, 0.0_x},
-                      TableCase{"NegativeZeroP", 4, -0.0_x},
-                      TableCase{"POne", 3, 1.0_x},
-                      TableCase{"POneSingleEntry", 0, 1.0_x},
-                      TableCase{"PAboveOne", 4, 1.5_x},
-                      TableCase{"NaNP", 4, kNaN},
-                      TableCase{"CoefficientOverflowFair", 16379, 0.5_x},
+                      TableCase{"PowersUnderflow", 2000, 1e-300_x}, TableCase{"DenormalPowers", 50, 1e-4940_x},
+                      TableCase{"Empty", -1, 0.5_x}, TableCase{"EmptyWithBadP", -1, -1.0_x},
+                      TableCase{"NegativeP", 4, -0.1_x}, TableCase{"ZeroP", 4, 0.0_x},
+                      TableCase{"NegativeZeroP", 4, -0.0_x}, TableCase{"POne", 3, 1.0_x},
+                      TableCase{"POneSingleEntry", 0, 1.0_x}, TableCase{"PAboveOne", 4, 1.5_x},
+                      TableCase{"NaNP", 4, kNaN}, TableCase{"CoefficientOverflowFair", 16379, 0.5_x},
                       TableCase{"CoefficientOverflowBeforePOneRefused", 16379, 1.0_x}),
     test_support::RowName);
 
@@ -105,7 +97,7 @@ struct OutcomeCase {
   std::int32_t N;
   rtl::extended p;
   std::optional<CallMatcher> raises;  // none: the table is filled
-  std::int32_t computed;                // entries 0 .. computed - 1 are reached
+  std::int32_t computed;              // entries 0 .. computed - 1 are reached
 };
 void PrintTo(const OutcomeCase& row, std::ostream* os) { *os << row.name; }
 
@@ -133,22 +125,21 @@ TEST_P(OutcomeByP, RaisesAtItsKAfterTheEntriesBefore) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OutcomeByP,
-    ::testing::Values(
-        // The base p of the first power is negative.
-        OutcomeCase{"NegativeP", 4, -0.1_x, RaisesInvalidBase(), 0},
-        // 0^0 at k = 0.
-        OutcomeCase{"ZeroP", 4, 0.0_x, RaisesInvalidBaseAndExponent(), 0},
-        OutcomeCase{"NegativeZeroP", 4, -0.0_x, RaisesInvalidBaseAndExponent(), 0},
-        OutcomeCase{"PInside", 4, 0.3_x, std::nullopt, 5},
-        // 1 - p = 0 to the power N - k: zero until k = N, where it is 0^0.
-        OutcomeCase{"POne", 3, 1.0_x, RaisesInvalidBaseAndExponent(), 3},
-        OutcomeCase{"POneSingleEntry", 0, 1.0_x, RaisesInvalidBaseAndExponent(), 0},
-        // The base 1 - p of the second power is negative.
-        OutcomeCase{"PAboveOne", 4, 1.5_x, RaisesInvalidBase(), 0},
-        OutcomeCase{"PTwoSingleEntry", 0, 2.0_x, RaisesInvalidBase(), 0}),
-    test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Cases, OutcomeByP,
+                         ::testing::Values(
+                             // The base p of the first power is negative.
+                             OutcomeCase{"NegativeP", 4, -0.1_x, RaisesInvalidBase(), 0},
+                             // 0^0 at k = 0.
+                             OutcomeCase{"ZeroP", 4, 0.0_x, RaisesInvalidBaseAndExponent(), 0},
+                             OutcomeCase{"NegativeZeroP", 4, -0.0_x, RaisesInvalidBaseAndExponent(), 0},
+                             OutcomeCase{"PInside", 4, 0.3_x, std::nullopt, 5},
+                             // 1 - p = 0 to the power N - k: zero until k = N, where it is 0^0.
+                             OutcomeCase{"POne", 3, 1.0_x, RaisesInvalidBaseAndExponent(), 3},
+                             OutcomeCase{"POneSingleEntry", 0, 1.0_x, RaisesInvalidBaseAndExponent(), 0},
+                             // The base 1 - p of the second power is negative.
+                             OutcomeCase{"PAboveOne", 4, 1.5_x, RaisesInvalidBase(), 0},
+                             OutcomeCase{"PTwoSingleEntry", 0, 2.0_x, RaisesInvalidBase(), 0}),
+                         test_support::RowName);
 
 // The first k whose coefficient, by its own running product, leaves the extended range.
 std::int32_t FirstOverflowingK(std::int32_t N) {
@@ -241,19 +232,18 @@ TEST_P(TableCount, IsCheckedBeforeAnyEntry) {
   EXPECT_THAT(Call([&c] { binomial::BinomialTable(c.N, c.p); }), c.raises);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TableCount,
-    ::testing::Values(CountCase{"NBelowMinusOne", -2, 0.5_x, RaisesRangeError()},
-                      // The range error comes before the first power of a bad p.
-                      CountCase{"NBelowMinusOneWithBadP", -2, -1.0_x, RaisesRangeError()},
-                      CountCase{"LargestNWrapsNegative", std::numeric_limits<std::int32_t>::max(), 0.5_x,
-                                RaisesRangeError()},
-                      CountCase{"SizeBeyond32Bits", 429'496'729, 0.5_x, RaisesRangeError()},
-                      // Allocated (or refused by the memory manager); then the coefficient
-                      // leaves the range after a few hundred entries.
-                      CountCase{"LargestSizeWithin32Bits", 429'496'728, 0.5_x,
-                                AnyOf(RaisesOverflow(), RaisesOutOfMemory())}),
-    test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Cases, TableCount,
+                         ::testing::Values(CountCase{"NBelowMinusOne", -2, 0.5_x, RaisesRangeError()},
+                                           // The range error comes before the first power of a bad p.
+                                           CountCase{"NBelowMinusOneWithBadP", -2, -1.0_x, RaisesRangeError()},
+                                           CountCase{"LargestNWrapsNegative", std::numeric_limits<std::int32_t>::max(),
+                                                     0.5_x, RaisesRangeError()},
+                                           CountCase{"SizeBeyond32Bits", 429'496'729, 0.5_x, RaisesRangeError()},
+                                           // Allocated (or refused by the memory manager); then the coefficient
+                                           // leaves the range after a few hundred entries.
+                                           CountCase{"LargestSizeWithin32Bits", 429'496'728, 0.5_x,
+                                                     AnyOf(RaisesOverflow(), RaisesOutOfMemory())}),
+                         test_support::RowName);
 
 TEST(TableMaximum, FirstOfEqualEntriesWins) {
   // -0 and +0 are equal but tell which one was kept.

@@ -31,21 +31,20 @@ TEST_P(GuardedPowerRefuses, WithItsMessage) {
 
 constexpr rtl::extended kNaN = std::numeric_limits<rtl::extended>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GuardedPowerRefuses,
-    ::testing::Values(
-        // A negative base is refused before anything else, even for an integral exponent.
-        RefusedCase{"NegativeBaseIntegralExponent", -0.5_x, 2.0_x, RaisesInvalidBase()},
-        RefusedCase{"NegativeBaseZeroExponent", -1.0_x, 0.0_x, RaisesInvalidBase()},
-        RefusedCase{"ZeroToTheZero", 0.0_x, 0.0_x, RaisesInvalidBaseAndExponent()},
-        RefusedCase{"ZeroToNegative", 0.0_x, -1.0_x, RaisesInvalidBaseAndExponent()},
-        // -0 is not below zero: it is refused as a zero base.
-        RefusedCase{"NegativeZeroToTheZero", -0.0_x, 0.0_x, RaisesInvalidBaseAndExponent()},
-        RefusedCase{"ResultBeyondRange", 10.0_x, 100000.0_x, RaisesOverflow()},
-        RefusedCase{"JustBeyondRange", 2.0_x, 16384.0_x, RaisesOverflow()},
-        RefusedCase{"NaNBase", kNaN, 1.0_x, RaisesInvalidOp()},
-        RefusedCase{"ZeroToNaN", 0.0_x, kNaN, RaisesInvalidOp()}),
-    test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Cases, GuardedPowerRefuses,
+                         ::testing::Values(
+                             // A negative base is refused before anything else, even for an integral exponent.
+                             RefusedCase{"NegativeBaseIntegralExponent", -0.5_x, 2.0_x, RaisesInvalidBase()},
+                             RefusedCase{"NegativeBaseZeroExponent", -1.0_x, 0.0_x, RaisesInvalidBase()},
+                             RefusedCase{"ZeroToTheZero", 0.0_x, 0.0_x, RaisesInvalidBaseAndExponent()},
+                             RefusedCase{"ZeroToNegative", 0.0_x, -1.0_x, RaisesInvalidBaseAndExponent()},
+                             // -0 is not below zero: it is refused as a zero base.
+                             RefusedCase{"NegativeZeroToTheZero", -0.0_x, 0.0_x, RaisesInvalidBaseAndExponent()},
+                             RefusedCase{"ResultBeyondRange", 10.0_x, 100000.0_x, RaisesOverflow()},
+                             RefusedCase{"JustBeyondRange", 2.0_x, 16384.0_x, RaisesOverflow()},
+                             RefusedCase{"NaNBase", kNaN, 1.0_x, RaisesInvalidOp()},
+                             RefusedCase{"ZeroToNaN", 0.0_x, kNaN, RaisesInvalidOp()}),
+                         test_support::RowName);
 
 TEST(GuardedPower, ZeroBaseWithPositiveExponentIsZero) {
   EXPECT_EQ(binomial::GuardedPower(0.0_x, 2.0_x), 0.0_x);
@@ -60,8 +59,8 @@ TEST(GuardedPower, OneGoesThroughTheLogarithmToOne) {
 }
 
 TEST(GuardedPower, ZeroExponentGivesOneForEveryPositiveBase) {
-  for (const rtl::extended a : {std::numeric_limits<rtl::extended>::denorm_min(), 1e-4000_x, 0.3_x, 1.0_x, 7.0_x, 1e4000_x,
-                              std::numeric_limits<rtl::extended>::max()}) {
+  for (const rtl::extended a : {std::numeric_limits<rtl::extended>::denorm_min(), 1e-4000_x, 0.3_x, 1.0_x, 7.0_x,
+                                1e4000_x, std::numeric_limits<rtl::extended>::max()}) {
     SCOPED_TRACE(a);
     EXPECT_EQ(binomial::GuardedPower(a, 0.0_x), 1.0_x);
   }

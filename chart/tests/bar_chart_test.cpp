@@ -56,11 +56,11 @@ TEST(DrawBarChart, FiveTrialsAtOneHalf) {
   chart::DrawBarChart(surface, 1000, 700, 5, binomial::BinomialTable(5, 0.5_x));
   EXPECT_THAT(surface.Operations(),
               ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(50, 630), LineTo(950, 630),  //
-                          FontHeight(35), FontName(kGothic), TextOut(50, 644, "0"),                  //
+                          FontHeight(35), FontName(kGothic), TextOut(50, 644, "0"),                   //
                           TextWidth("5"), TextOut(930, 644, "5"),  // the text ends at the axis' right end
-                          PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey),         //
-                          Rectangle(75, 574, 175, 630), Rectangle(225, 350, 325, 630),      //
-                          Rectangle(375, 70, 475, 630), Rectangle(525, 70, 625, 630),       //
+                          PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey),    //
+                          Rectangle(75, 574, 175, 630), Rectangle(225, 350, 325, 630),  //
+                          Rectangle(375, 70, 475, 630), Rectangle(525, 70, 625, 630),   //
                           Rectangle(675, 350, 775, 630), Rectangle(825, 574, 925, 630)));
 }
 
@@ -88,20 +88,19 @@ TEST_P(GeometryTest, TiesGoToEven) {
                           FontHeight(c.font_height), FontName(kGothic), TextOut(c.x0, c.label_top, "0")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GeometryTest,
-    ::testing::Values(
-        // x0 = Round(2.5) = 2, L = Round(45) = 45
-        GeometryCase{"Width50", 50, 700, 2, 47, 630, 35, 644},
-        // x0 = Round(1.5) = 2, L = Round(27) = 27
-        GeometryCase{"Width30", 30, 700, 2, 29, 630, 35, 644},
-        // font height Round(0.5) = 0, gap Round(0.2) = 0
-        GeometryCase{"Height10", 1000, 10, 50, 950, 9, 0, 9},
-        // font height Round(1.5) = 2, gap Round(0.6) = 1
-        GeometryCase{"Height30", 1000, 30, 50, 950, 27, 2, 28},
-        // font height Round(2.5) = 2, gap Round(1) = 1
-        GeometryCase{"Height50", 1000, 50, 50, 950, 45, 2, 46}),
-    test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Cases, GeometryTest,
+                         ::testing::Values(
+                             // x0 = Round(2.5) = 2, L = Round(45) = 45
+                             GeometryCase{"Width50", 50, 700, 2, 47, 630, 35, 644},
+                             // x0 = Round(1.5) = 2, L = Round(27) = 27
+                             GeometryCase{"Width30", 30, 700, 2, 29, 630, 35, 644},
+                             // font height Round(0.5) = 0, gap Round(0.2) = 0
+                             GeometryCase{"Height10", 1000, 10, 50, 950, 9, 0, 9},
+                             // font height Round(1.5) = 2, gap Round(0.6) = 1
+                             GeometryCase{"Height30", 1000, 30, 50, 950, 27, 2, 28},
+                             // font height Round(2.5) = 2, gap Round(1) = 1
+                             GeometryCase{"Height50", 1000, 50, 50, 950, 45, 2, 46}),
+                         test_support::RowName);
 
 // x0 = Round(5.55) = 6, L = Round(99.9) = 100, so d = 100, half = 50, halfbar = 100 / 3:
 // the one bar runs from Round(6 + 50 - 33.3) = 23 to Round(6 + 50 + 33.3) = 89.
@@ -110,8 +109,8 @@ TEST(DrawBarChart, NoTrialsGiveOneFullBarAndTwoZeroLabels) {
   chart::DrawBarChart(surface, 111, 700, 0, binomial::BinomialTable(0, 0.3_x));
   EXPECT_THAT(surface.Operations(),
               ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(6, 630), LineTo(106, 630),  //
-                          FontHeight(35), FontName(kGothic), TextOut(6, 644, "0"),                  //
-                          TextWidth("0"), TextOut(86, 644, "0"),                                    //
+                          FontHeight(35), FontName(kGothic), TextOut(6, 644, "0"),                   //
+                          TextWidth("0"), TextOut(86, 644, "0"),                                     //
                           PenWidth(2), PenColor(canvas::clBlack), BrushColor(kGrey),                 //
                           Rectangle(23, 70, 89, 630)));
 }
@@ -140,7 +139,7 @@ TEST(DrawBarChart, EmptyTableDrawsAxisAndLabelsOnly) {
   chart::DrawBarChart(surface, 1000, 700, -1, empty);
   EXPECT_THAT(surface.Operations(),
               ElementsAre(PenWidth(3), PenColor(canvas::clBlack), MoveTo(50, 630), LineTo(950, 630),  //
-                          FontHeight(35), FontName(kGothic), TextOut(50, 644, "0"),                  //
+                          FontHeight(35), FontName(kGothic), TextOut(50, 644, "0"),                   //
                           TextWidth("-1"), TextOut(910, 644, "-1")));
 }
 

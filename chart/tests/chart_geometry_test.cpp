@@ -121,24 +121,23 @@ TEST_P(SlotsUnderColumn, AreTheSlotsThatShareThePixelColumn) {
 
 // A chart 1000 wide: the axis from x0 = 50 over L = 900 pixels. Six slots of 150, 1800
 // of 0.5 and 3600 of 0.25 pixels; a chart 50 wide has x0 = 2 (2.5 goes to even) and L = 45.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SlotsUnderColumn,
-    ::testing::Values(SlotCase{"LeftOfTheAxis", 49, 1000, 5, std::nullopt},
-                      SlotCase{"FirstColumnOfTheFirstSlot", 50, 1000, 5, SlotRange{0, 0}},
-                      SlotCase{"LastColumnOfTheFirstSlot", 199, 1000, 5, SlotRange{0, 0}},
-                      SlotCase{"FirstColumnOfTheSecondSlot", 200, 1000, 5, SlotRange{1, 1}},
-                      SlotCase{"MiddleOfTheThirdSlot", 425, 1000, 5, SlotRange{2, 2}},
-                      SlotCase{"LastColumnOfTheAxis", 949, 1000, 5, SlotRange{5, 5}},
-                      SlotCase{"RightEndOfTheAxis", 950, 1000, 5, std::nullopt},
-                      SlotCase{"TwoSlotsAPixel", 50, 1000, 1799, SlotRange{0, 1}},
-                      SlotCase{"TwoSlotsTheNextPixel", 51, 1000, 1799, SlotRange{2, 3}},
-                      SlotCase{"FourSlotsAPixelAtTheEnd", 949, 1000, 3599, SlotRange{3596, 3599}},
-                      SlotCase{"OneBarOverTheWholeAxis", 2, 50, 0, SlotRange{0, 0}},
-                      SlotCase{"OneBarLastColumn", 46, 50, 0, SlotRange{0, 0}},
-                      SlotCase{"OneBarRightOfIt", 47, 50, 0, std::nullopt},
-                      SlotCase{"OneBarLeftOfIt", 1, 50, 0, std::nullopt},
-                      SlotCase{"NoBarsForAnEmptyTable", 400, 1000, -1, std::nullopt}),
-    test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Cases, SlotsUnderColumn,
+                         ::testing::Values(SlotCase{"LeftOfTheAxis", 49, 1000, 5, std::nullopt},
+                                           SlotCase{"FirstColumnOfTheFirstSlot", 50, 1000, 5, SlotRange{0, 0}},
+                                           SlotCase{"LastColumnOfTheFirstSlot", 199, 1000, 5, SlotRange{0, 0}},
+                                           SlotCase{"FirstColumnOfTheSecondSlot", 200, 1000, 5, SlotRange{1, 1}},
+                                           SlotCase{"MiddleOfTheThirdSlot", 425, 1000, 5, SlotRange{2, 2}},
+                                           SlotCase{"LastColumnOfTheAxis", 949, 1000, 5, SlotRange{5, 5}},
+                                           SlotCase{"RightEndOfTheAxis", 950, 1000, 5, std::nullopt},
+                                           SlotCase{"TwoSlotsAPixel", 50, 1000, 1799, SlotRange{0, 1}},
+                                           SlotCase{"TwoSlotsTheNextPixel", 51, 1000, 1799, SlotRange{2, 3}},
+                                           SlotCase{"FourSlotsAPixelAtTheEnd", 949, 1000, 3599, SlotRange{3596, 3599}},
+                                           SlotCase{"OneBarOverTheWholeAxis", 2, 50, 0, SlotRange{0, 0}},
+                                           SlotCase{"OneBarLastColumn", 46, 50, 0, SlotRange{0, 0}},
+                                           SlotCase{"OneBarRightOfIt", 47, 50, 0, std::nullopt},
+                                           SlotCase{"OneBarLeftOfIt", 1, 50, 0, std::nullopt},
+                                           SlotCase{"NoBarsForAnEmptyTable", 400, 1000, -1, std::nullopt}),
+                         test_support::RowName);
 
 // Against the bars as the chart draws them: the middle column of every bar lies in its
 // own slot, and so does every column the bar covers, for slot widths that are and are

@@ -41,27 +41,25 @@ TEST_P(SlotAfterKey, MovesAsASliderDoesAndStaysOnTheChart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlotAfterKey,
-    ::testing::Values(KeyCase{"RightMovesByOne", 5, 2, SlotKey::kRight, 3},
-                      KeyCase{"LeftMovesByOne", 5, 2, SlotKey::kLeft, 1},
-                      KeyCase{"RightStopsAtN", 5, 5, SlotKey::kRight, 5},
-                      KeyCase{"LeftStopsAtZero", 5, 0, SlotKey::kLeft, 0},
-                      // 6 slots: a tenth is 0.6, still one slot.
-                      KeyCase{"PageUpAtFiveMovesByOne", 5, 2, SlotKey::kPageUp, 3},
-                      KeyCase{"PageDownAtFiveMovesByOne", 5, 2, SlotKey::kPageDown, 1},
-                      // 16,379 slots: a tenth is 1,637.9, so 1,638.
-                      KeyCase{"PageUpAtTheLargestN", 16378, 8189, SlotKey::kPageUp, 9827},
-                      KeyCase{"PageDownAtTheLargestN", 16378, 8189, SlotKey::kPageDown, 6551},
-                      KeyCase{"PageUpClampsAtN", 16378, 15000, SlotKey::kPageUp, 16378},
-                      KeyCase{"PageDownClampsAtZero", 16378, 1000, SlotKey::kPageDown, 0},
-                      KeyCase{"HomeGoesToZero", 16378, 8189, SlotKey::kHome, 0},
-                      KeyCase{"EndGoesToN", 16378, 8189, SlotKey::kEnd, 16378},
-                      KeyCase{"OneBarOnly", 0, 0, SlotKey::kRight, 0},
-                      KeyCase{"FirstArrowLandsOnTheTallestBar", 5, std::nullopt, SlotKey::kRight, 3},
-                      KeyCase{"FirstLeftLandsThereToo", 5, std::nullopt, SlotKey::kLeft, 3},
-                      KeyCase{"FirstPageKeyLandsThereToo", 16378, std::nullopt, SlotKey::kPageDown, 3},
-                      KeyCase{"FirstHomeGoesToZero", 5, std::nullopt, SlotKey::kHome, 0},
-                      KeyCase{"FirstEndGoesToN", 5, std::nullopt, SlotKey::kEnd, 5},
-                      KeyCase{"NoBarsNoSelection", -1, std::nullopt, SlotKey::kEnd, std::nullopt}),
+    ::testing::Values(
+        KeyCase{"RightMovesByOne", 5, 2, SlotKey::kRight, 3}, KeyCase{"LeftMovesByOne", 5, 2, SlotKey::kLeft, 1},
+        KeyCase{"RightStopsAtN", 5, 5, SlotKey::kRight, 5}, KeyCase{"LeftStopsAtZero", 5, 0, SlotKey::kLeft, 0},
+        // 6 slots: a tenth is 0.6, still one slot.
+        KeyCase{"PageUpAtFiveMovesByOne", 5, 2, SlotKey::kPageUp, 3},
+        KeyCase{"PageDownAtFiveMovesByOne", 5, 2, SlotKey::kPageDown, 1},
+        // 16,379 slots: a tenth is 1,637.9, so 1,638.
+        KeyCase{"PageUpAtTheLargestN", 16378, 8189, SlotKey::kPageUp, 9827},
+        KeyCase{"PageDownAtTheLargestN", 16378, 8189, SlotKey::kPageDown, 6551},
+        KeyCase{"PageUpClampsAtN", 16378, 15000, SlotKey::kPageUp, 16378},
+        KeyCase{"PageDownClampsAtZero", 16378, 1000, SlotKey::kPageDown, 0},
+        KeyCase{"HomeGoesToZero", 16378, 8189, SlotKey::kHome, 0},
+        KeyCase{"EndGoesToN", 16378, 8189, SlotKey::kEnd, 16378}, KeyCase{"OneBarOnly", 0, 0, SlotKey::kRight, 0},
+        KeyCase{"FirstArrowLandsOnTheTallestBar", 5, std::nullopt, SlotKey::kRight, 3},
+        KeyCase{"FirstLeftLandsThereToo", 5, std::nullopt, SlotKey::kLeft, 3},
+        KeyCase{"FirstPageKeyLandsThereToo", 16378, std::nullopt, SlotKey::kPageDown, 3},
+        KeyCase{"FirstHomeGoesToZero", 5, std::nullopt, SlotKey::kHome, 0},
+        KeyCase{"FirstEndGoesToN", 5, std::nullopt, SlotKey::kEnd, 5},
+        KeyCase{"NoBarsNoSelection", -1, std::nullopt, SlotKey::kEnd, std::nullopt}),
     test_support::RowName);
 
 TEST(SlotAfterKey, OfEqualTallestBarsTheFirstIsSelectedFirst) {
@@ -84,9 +82,8 @@ TEST_P(PageStep, IsATenthOfTheSlotsRoundedAndAtLeastOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, PageStep,
                          ::testing::Values(StepCase{"OneSlot", 0, 1}, StepCase{"SixSlots", 5, 1},
                                            StepCase{"FifteenSlotsHalfRoundsUp", 14, 2},
-                                           StepCase{"FourteenSlotsRoundsDown", 13, 1},
-                                           StepCase{"ElevenSlots", 10, 1}, StepCase{"TwentySlots", 19, 2},
-                                           StepCase{"TheLargestChart", 16378, 1638},
+                                           StepCase{"FourteenSlotsRoundsDown", 13, 1}, StepCase{"ElevenSlots", 10, 1},
+                                           StepCase{"TwentySlots", 19, 2}, StepCase{"TheLargestChart", 16378, 1638},
                                            StepCase{"TheLargestInteger", 2147483647, 214748365}),
                          test_support::RowName);
 

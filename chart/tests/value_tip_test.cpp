@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "binomial/binomial.h"
+#include "binomial/range_sums.h"
 #include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
@@ -61,58 +60,28 @@ TEST_P(ProbabilityText, IsTheShortestBinary64TextWhereBinary64HoldsTheValue) {
   EXPECT_EQ(chart::ProbabilityText(c.value, c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProbabilityText,
-    ::testing::Values(
-        // P(X = 2) of B(5, 0.5) as the table has it, 2^-66 below 5/16.
-        TextCase{"TableValueOfFiveSixteenths", 0.3125_x - 0x1p-66_x, ".", "0.3125"},
-        TextCase{"DecimalComma", 0.3125_x - 0x1p-66_x, ",", "0,3125"},
-        TextCase{"ATenth", 0.1_x, ".", "0.1"}, TextCase{"SmallWithExponent", 1.5e-6_x, ",", "1,5e-6"},
-        TextCase{"Zero", 0.0_x, ".", "0"}, TextCase{"One", 1.0_x, ".", "1"},
-        TextCase{"SmallestNormalBinary64", 0x1p-1022_x, ".", "2.2250738585072014e-308"},
-        // Below binary64's normal range the extended value's own digits, never a 0
-        // (2^-1030: the shortest of 19 digits that reads back, by exact arithmetic).
-        TextCase{"BelowBinary64Normals", 0x1p-1030_x, ".", "8.691694759793755403e-311"},
-        TextCase{"FarBelowBinary64", 1e-4000_x, ",", "1e-4000"}),
-    test_support::RowName);
-
-// The sums over the tables the program computes, against sums of the exact probabilities
-// written by make_tail_sums.py (rational arithmetic). The table's own entries carry a
-// relative error of up to some 1e-15 at the largest N (each power's exponent b ln a, near
-// 11,000 there, rounded to 64 bits); a sum taken from the wrong end loses all of a tail
-// below 1e-19.
-struct TailRow {
-  std::int32_t N;
-  extended p;
-  int k;
-  extended lower;
-  extended upper;
-};
-const TailRow kTailRows[] = {
-#include "chart/tests/tail_sums.inc"
-};
-
-double RelativeError(extended value, extended exact) {
-  return static_cast<double>(rtl::Abs(value - exact) / exact);
-}
-
-TEST(TailSums, AgreeWithTheExactSumsFromTheTailThatEachNames) {
-  for (const TailRow& row : kTailRows) {
-    SCOPED_TRACE("N = " + std::to_string(row.N) + ", k = " + std::to_string(row.k));
-    const binomial::ProbabilityTable table = binomial::BinomialTable(row.N, row.p);
-    const std::span<const extended> entries(table.data(), table.size());
-    EXPECT_LT(RelativeError(chart::LowerTail(entries, row.k), row.lower), 4e-15);
-    EXPECT_LT(RelativeError(chart::UpperTail(entries, row.k), row.upper), 4e-15);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ProbabilityText,
+                         ::testing::Values(
+                             // P(X = 2) of B(5, 0.5) as the table has it, 2^-66 below 5/16.
+                             TextCase{"TableValueOfFiveSixteenths", 0.3125_x - 0x1p-66_x, ".", "0.3125"},
+                             TextCase{"DecimalComma", 0.3125_x - 0x1p-66_x, ",", "0,3125"},
+                             TextCase{"ATenth", 0.1_x, ".", "0.1"},
+                             TextCase{"SmallWithExponent", 1.5e-6_x, ",", "1,5e-6"}, TextCase{"Zero", 0.0_x, ".", "0"},
+                             TextCase{"One", 1.0_x, ".", "1"},
+                             TextCase{"SmallestNormalBinary64", 0x1p-1022_x, ".", "2.2250738585072014e-308"},
+                             // Below binary64's normal range the extended value's own digits, never a 0
+                             // (2^-1030: the shortest of 19 digits that reads back, by exact arithmetic).
+                             TextCase{"BelowBinary64Normals", 0x1p-1030_x, ".", "8.691694759793755403e-311"},
+                             TextCase{"FarBelowBinary64", 1e-4000_x, ",", "1e-4000"}),
+                         test_support::RowName);
 
 TEST(TailSums, ATailFarBelowTheLastPlaceOfOneKeepsItsDigits) {
   // B(1000, 0.5): P(X ≤ 10) is some 2.5e-278, where a unit in the last place of 1 is
   // 1.1e-19: a sum that went through 1 would leave nothing of it.
   const binomial::ProbabilityTable table = binomial::BinomialTable(1000, 0.5_x);
   const std::span<const extended> entries(table.data(), table.size());
-  EXPECT_EQ(chart::ProbabilityText(chart::LowerTail(entries, 10), ".").substr(0, 6), "2.4833");
-  EXPECT_EQ(chart::ProbabilityText(chart::UpperTail(entries, 990), ".").substr(0, 6), "2.4833");
+  EXPECT_EQ(chart::ProbabilityText(binomial::LowerTail(entries, 10), ".").substr(0, 6), "2.4833");
+  EXPECT_EQ(chart::ProbabilityText(binomial::UpperTail(entries, 990), ".").substr(0, 6), "2.4833");
 }
 
 }  // namespace

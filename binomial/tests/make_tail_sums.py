@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes tail_sums.inc: P(X <= k) and P(X >= k) of B(N, p), summed exactly in rational
-arithmetic and written to 30 significant digits by mpmath, for the value tip's tests to
-read. Every p is a binary fraction, the same number in every format.
-Usage: python3 chart/tests/make_tail_sums.py > chart/tests/tail_sums.inc
+arithmetic and written to 30 significant digits by mpmath, for the tests of the tail sums
+(range_sums_test.cpp) to read. Every p is a binary fraction, the same number in every format.
+Usage: python3 binomial/tests/make_tail_sums.py > binomial/tests/tail_sums.inc
 (Debian: python3-mpmath)."""
 from fractions import Fraction
 from math import comb
@@ -31,7 +31,7 @@ def literal(value):
     return mpmath.nstr(mpmath.mpf(value.numerator) / value.denominator, 30, min_fixed=1, max_fixed=0) + "_x"
 
 
-print("// Written by chart/tests/make_tail_sums.py: {N, p, k, P(X <= k), P(X >= k)}.")
+print("// Written by binomial/tests/make_tail_sums.py: {N, p, k, P(X <= k), P(X >= k)}.")
 for n, p, ks in CASES:
     table = probabilities(n, p)
     for k in ks:
