@@ -47,7 +47,7 @@ TEST(BarChartView, AnswersOnlyAboutAChartDrawnToItsEnd) {
 
   const binomial::ProbabilityTable table = binomial::BinomialTable(5, 0.5_x);
   view.Draw(surface, 1000, 700, 5, 0.5_x, table);
-  EXPECT_EQ(view.AccessibleName(), std::string(kName) + ", N = 5, p = 0.5");
+  EXPECT_EQ(view.AccessibleName(), "Bar chart of the binomial distribution, N = 5, p = 0.5");
   // Slot 2 spans columns 350..499 of the axis from 50 over 900 pixels, at every height of
   // the chart and only there.
   EXPECT_EQ(view.SlotsAt(425, 0), (chart::SlotRange{2, 2}));
@@ -88,7 +88,7 @@ TEST(BarChartView, AnEmptyTableGivesAChartWithoutSlots) {
   chart::BarChartView view;
   RecordingSurface surface;
   view.Draw(surface, 1000, 700, -1, 0.5_x, binomial::ProbabilityTable());
-  EXPECT_EQ(view.AccessibleName(), std::string(kName) + ", N = -1, p = 0.5");
+  EXPECT_EQ(view.AccessibleName(), "Bar chart of the binomial distribution, N = -1, p = 0.5");
   EXPECT_EQ(view.SlotsAt(500, 100), std::nullopt);
   EXPECT_EQ(view.SlotFoot(0), std::nullopt);
 }
