@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 
 root=$work/root
 mkdir -p "$root/scripts/lib" "$root/build/binomial" "$root/build-windows-x86_64/binomial" \
-  "$root/build-windows-i686/binomial" "$root/build-web/binomial" "$work/bin"
+  "$root/build-windows-i686/binomial" "$root/build-node/binomial" "$work/bin"
 cp "$scripts/table-digests.sh" "$root/scripts/"
 cp "$scripts/lib/test-results.sh" "$root/scripts/lib/"
 # shellcheck disable=SC2016 # the stand-ins expand their own arguments
@@ -26,7 +26,7 @@ cp "$scripts/lib/test-results.sh" "$root/scripts/lib/"
 }
 printf '#!/bin/sh\necho "B(5, 0.5) 0123abcd"\n' >"$root/build/binomial/binomial_table_digest"
 for program in build-windows-x86_64/binomial/binomial_table_digest.exe build-windows-i686/binomial/binomial_table_digest.exe \
-  build-web/binomial/binomial_table_digest.js; do
+  build-node/binomial/binomial_table_digest.js; do
   echo "B(5, 0.5) 0123abcd" >"$root/$program"
 done
 chmod +x "$root/scripts/lib/"*.sh "$root/scripts/table-digests.sh" "$work/bin/node" "$root/build/binomial/binomial_table_digest"
