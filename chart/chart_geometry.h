@@ -15,23 +15,6 @@
 
 namespace chart {
 
-// Round(value) as rtl::Round gives it (to the nearest, ties to even; NaN or a value
-// beyond 32 bits raises the invalid-operation error), for the coordinates worked out for
-// every bar. On the x87 unit without the C library's call, whose 80-bit argument goes
-// through memory and which costs more than the rest of a bar: 1.5 x 2^63 added leaves
-// no fraction bit in the 64-bit significand, so the sum is rounded to an integer as the
-// unit's control word rounds (to nearest, ties to even), and taking it away is exact.
-inline std::int32_t RoundCoordinate(rtl::extended value) {
-#if defined(BINOMIAL_SOFT_EXTENDED)
-  return rtl::Round(value);
-#else
-  constexpr rtl::extended kIntegerShift = 0x1.8p63L;
-  // From 2^31 - 1 on (and for NaN) the result may lie outside 32 bits: rtl::Round decides.
-  if (!(rtl::Abs(value) < 0x1.fffffffcp30L)) return rtl::Round(value);
-  return static_cast<std::int32_t>(static_cast<double>((value + kIntegerShift) - kIntegerShift));
-#endif
-}
-
 // The numbers of successes first..last, both included.
 struct SlotRange {
   std::int32_t first = 0;
@@ -100,8 +83,7 @@ class ChartGeometry {
   // Bar k of height h: (Round(c − halfbar), Round(y0 − h), Round(c + halfbar), y0).
   BarRect Bar(std::int64_t k, extended h) const {
     const extended c = Centre(k);
-    return {RoundCoordinate(c - halfbar_), RoundCoordinate(static_cast<extended>(y0_) - h),
-            RoundCoordinate(c + halfbar_), y0_};
+    return {rtl::Round(c - halfbar_), rtl::Round(static_cast<extended>(y0_) - h), rtl::Round(c + halfbar_), y0_};
   }
 
   // The slots that share the pixel column [x, x + 1): one where a slot is a pixel or

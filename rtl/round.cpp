@@ -2,9 +2,9 @@
 
 #include "rtl/errors.h"
 
-namespace rtl {
+namespace rtl::round_detail {
 
-std::int32_t Round(extended value) {
+std::int32_t RoundChecked(extended value) {
   // Round to nearest with ties to even, the unit's default rounding mode, into 64 bits:
   // a NaN or a value beyond them gives the smallest int64, outside the 32-bit range too.
   const std::int64_t rounded = RoundToInt64(value);
@@ -12,4 +12,4 @@ std::int32_t Round(extended value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-}  // namespace rtl
+}  // namespace rtl::round_detail

@@ -66,28 +66,6 @@ TEST(ChartGeometry, EveryCoordinateIsTheStepByStepRoundedOne) {
   }
 }
 
-// The bars' coordinates round as rtl::Round does: to the nearest, ties to even, and
-// NaN or a value beyond 32 bits is the invalid-operation error.
-TEST(RoundCoordinate, RoundsToTheNearestWithTiesToEven) {
-  struct Case {
-    rtl::extended value;
-    std::int32_t expected;
-  };
-  for (const Case& c :
-       {Case{2.5_x, 2}, Case{3.5_x, 4}, Case{-2.5_x, -2}, Case{-3.5_x, -4}, Case{-0.5_x, 0},
-        Case{0.49999999999999999995_x, 0}, Case{0.50000000000000000006_x, 1}, Case{624.9_x, 625}, Case{-0.7_x, -1},
-        Case{1000000000.5_x, 1000000000}, Case{2147483646.5_x, 2147483646}, Case{2147483647.4_x, 2147483647},
-        Case{-2147483648.4_x, -2147483647 - 1}, Case{-2147483648.5_x, -2147483647 - 1}}) {
-    SCOPED_TRACE(static_cast<double>(c.value));
-    EXPECT_EQ(chart::RoundCoordinate(c.value), c.expected);
-  }
-  for (const rtl::extended beyond : {2147483647.5_x, -2147483649.5_x, 1e30_x, -1e30_x}) {
-    EXPECT_THROW(chart::RoundCoordinate(beyond), rtl::EInvalidOp) << static_cast<double>(beyond);
-  }
-  EXPECT_THROW(chart::RoundCoordinate(std::numeric_limits<rtl::extended>::quiet_NaN()), rtl::EInvalidOp);
-  EXPECT_THROW(chart::RoundCoordinate(std::numeric_limits<rtl::extended>::infinity()), rtl::EInvalidOp);
-}
-
 // No bars, no slots: the axis and the labels' places stand, and nothing divides by zero.
 TEST(ChartGeometry, AChartWithoutBarsHasNoSlots) {
   const ChartGeometry geometry(1000, 700, -1);
