@@ -7,8 +7,10 @@
 # unless BINOMIAL_CHART_COMPARISON=off leaves the comparison out on purpose. The x86_64
 # build also builds the benchmarks where Google Benchmark's sources can be had
 # (scripts/bench-windows.sh runs them), so that they keep building for Windows.
-# Where this machine's kernel runs no 32-bit programs, the i686 target is built but not
-# run, and the output says so in one line; where it runs them, every i686 test runs.
+# Where this machine's kernel runs no 32-bit programs, only the i686 program is built (what
+# the release ships, so that it still compiles for 32 bits), not its tests,
+# which could not run: the output says so in one line and counts them as skipped. Where it
+# runs them, every i686 test is built and runs.
 # Usage: test-windows.sh [ARCH...]   (default: x86_64 i686)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,10 +57,13 @@ for arch in "${arches[@]}"; do
       echo "test-windows: Google Benchmark's sources could not be had: the Windows benchmarks are not built"
     fi
   fi
-  "$root/scripts/build-windows.sh" "$arch" "${bench_options[@]}" >/dev/null
+  # Tests that cannot run here are not built either: a third of the stage's compiling.
+  test_options=(-DBINOMIAL_TESTS=ON)
+  [[ $arch == i686 && $runs_32bit == 0 ]] && test_options=(-DBINOMIAL_TESTS=OFF)
+  "$root/scripts/build-windows.sh" "$arch" "${test_options[@]}" "${bench_options[@]}" >/dev/null
   built=$SECONDS
   if [[ $arch == i686 && $runs_32bit == 0 ]]; then
-    echo "== Windows i686: built; its tests are not run: this machine's kernel runs no 32-bit programs (README: \"The 32-bit Windows tests\")"
+    echo "== Windows i686: the program built in $(elapsed $((built - arch_started))); its tests are neither built nor run: this machine's kernel runs no 32-bit programs (README: \"The 32-bit Windows tests\")"
     # As many as the x86_64 target ran (the same tests), or at least the one suite.
     suite=$(awk -F'|' '$1 == "Windows x86_64" { n = $2 + $3 + $4 } END { print n + 0 }' "$BINOMIAL_TEST_RESULTS")
     record_result "Windows i686 (not run here)" 0 0 "$((suite > 0 ? suite : 1))"
