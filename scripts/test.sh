@@ -107,21 +107,22 @@ windows_release() {
 }
 
 # Two lanes at once, so that both cores stay busy where one stage leaves one idle (the
-# Windows tests that hold the Wine desktop one at a time, the browser's tests, the fuzzers):
-# the builds and tests of this machine in one, the cross builds and their tests under Wine,
-# Node.js and the browser in the other. No two stages share a build folder, an X display or
-# a Wine prefix (each test that needs one makes its own). The tables of every home are
-# compared once both lanes have built theirs.
+# Windows tests that hold the Wine desktop one at a time, the browser's tests, the fuzzers),
+# the stages shared between them by the time they take, so that both end about together.
+# No two stages share a build folder, an X display or a Wine prefix (each test
+# that needs one makes its own); the Windows release is made from the Windows builds, after
+# them in the same lane. The tables of every home are compared once both lanes have built
+# theirs.
 host_lane() {
   stage 1 "build and test" linux_tests
   stage 2 "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
-  stage 8 "fuzz" "$root/scripts/fuzz.sh" 20
+  stage 6 "the site in headless Chromium" site_tests
 }
 cross_lane() {
   stage 3 "Windows builds under Wine" windows_tests
   stage 4 "Windows release under Wine" windows_release
   stage 5 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
-  stage 6 "the site in headless Chromium" site_tests
+  stage 8 "fuzz" "$root/scripts/fuzz.sh" 20
 }
 host_lane &
 host_pid=$!

@@ -9,6 +9,7 @@
 // FromLongDouble carry a value to and from it bit for bit, for comparing with the C
 // library's functions on long double.
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -51,28 +52,69 @@ inline rtl::extended DecimalLiteral(const std::string& literal) {
 
 }  // namespace test_support
 
-inline rtl::extended operator""_x(const char* text) {
-  const std::string literal(text);
-  if (literal.size() < 2 || literal[0] != '0' || (literal[1] != 'x' && literal[1] != 'X'))
-    return test_support::DecimalLiteral(literal);
-  // 0xH.HHHp±E: at most 64 significant bits, so that the value is exact.
+namespace test_support {
+
+// significand × 2^exponent, exactly, subnormals included: a value the format cannot hold
+// exactly (more than 64 bits, bits below the smallest subnormal, beyond the largest) is no
+// constant expression, and fails at run time.
+constexpr rtl::extended ExactlyWithSubnormals(std::uint64_t significand, int exponent) {
+  using rtl::SoftExtended;
+  if (significand == 0) return SoftExtended();
+  const int shift = std::countl_zero(significand);
+  int biased = SoftExtended::kExponentBias + 63 + exponent - shift;
+  significand <<= shift;
+  if (biased >= SoftExtended::kExponentMask) throw "beyond the largest extended";
+  if (biased < 1) {
+    const int right = 1 - biased;
+    if (right > 63 || (significand & ((std::uint64_t{1} << right) - 1)) != 0) throw "below the smallest subnormal";
+    significand >>= right;
+    biased = 0;
+  }
+  return SoftExtended::FromBits(significand, static_cast<std::uint16_t>(biased));
+}
+
+// 0xH.HHHp±E (after the "0x"): at most 64 significant bits, so that the value is exact.
+constexpr rtl::extended HexadecimalLiteral(const char* digits) {
   std::uint64_t significand = 0;
   int exponent = 0;
   bool fraction = false;
-  std::size_t i = 2;
-  for (; i < literal.size() && literal[i] != 'p' && literal[i] != 'P'; ++i) {
-    if (literal[i] == '.') {
+  const char* c = digits;
+  for (; *c != '\0' && *c != 'p' && *c != 'P'; ++c) {
+    if (*c == '.') {
       fraction = true;
       continue;
     }
-    const char c = literal[i];
-    const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-    if (significand >> 60 != 0) std::abort();  // more than 64 bits
+    const int digit = *c <= '9' ? *c - '0' : (*c | 0x20) - 'a' + 10;
+    if (significand >> 60 != 0) throw "more than 64 bits";
     significand = (significand << 4) | static_cast<std::uint64_t>(digit);
     if (fraction) exponent -= 4;
   }
-  if (i < literal.size()) exponent += std::atoi(literal.c_str() + i + 1);
-  return rtl::ScaleByPowerOfTwo(rtl::extended(significand), exponent);
+  if (*c != '\0') {
+    const bool negative = c[1] == '-';
+    int power = 0;
+    for (c += (c[1] == '-' || c[1] == '+') ? 2 : 1; *c != '\0'; ++c) power = power * 10 + (*c - '0');
+    exponent += negative ? -power : power;
+  }
+  return ExactlyWithSubnormals(significand, exponent);
+}
+
+// Only the digit zero and a point, with no exponent: 0.0_x.
+constexpr bool IsZeroLiteral(const char* text) {
+  for (; *text != '\0'; ++text) {
+    if (*text != '0' && *text != '.') return false;
+  }
+  return true;
+}
+
+}  // namespace test_support
+
+// A hexadecimal literal, and zero, are constant expressions: a table of a few thousand of
+// them is then data, where a dynamic initializer of that size took the WebAssembly
+// compiler minutes to optimise.
+constexpr rtl::extended operator""_x(const char* text) {
+  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return test_support::HexadecimalLiteral(text + 2);
+  if (test_support::IsZeroLiteral(text)) return rtl::extended();
+  return test_support::DecimalLiteral(text);
 }
 
 // The neighbour of x toward y: one step of the significand, across the binades' and the
