@@ -39,7 +39,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 TChartExtras::TChartExtras(TForm1& form)
-    : TComponent(&form), form_(form), window_(form), image_(*form.Image1) {
+    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), overlays_(image_) {
   SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
   SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
   SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
@@ -63,6 +63,7 @@ TChartExtras::~TChartExtras() {
   SetNavigationKeys(image_, nullptr);
   SetContextMenu(image_, {});
   SetToolTipSource(image_, nullptr);
+  overlays_.HideAll();
 }
 
 TChartExtras* TChartExtras::Of(const TForm1& form) {
@@ -74,6 +75,7 @@ TChartExtras* TChartExtras::Of(const TForm1& form) {
 
 void TChartExtras::ChartCleared() {
   view_ = nullptr;
+  overlays_.HideAll();
   // Nothing to select, nor to reach by Tab, until the next chart.
   selected_.reset();
   SetNavigationKeys(*form_.Image1, nullptr);
@@ -112,7 +114,8 @@ void TChartExtras::CopyCommand() {
 
 void TChartExtras::CopyChart() {
   if (!HasChart()) return;
-  CopyToClipboard(form_, *form_.Image1->Bitmap());
+  // The chart as shown, with its overlays.
+  CopyToClipboard(form_, *form_.Image1->Shown());
 }
 
 void TChartExtras::CopyValues() {
@@ -127,7 +130,7 @@ void TChartExtras::SaveChartAsPng() {
       "binomial-N" + rtl::IntToStr(Chart().N()) + "-p" + rtl::FloatToShortestText(Chart().p) + ".png";
   const std::optional<std::string> path = AskSaveFileName(form_, {"Save as PNG", suggested, "PNG images", "png"});
   if (!path) return;
-  const std::vector<std::uint8_t> png = canvas::EncodePng(form_.Image1->Bitmap()->Pixels());
+  const std::vector<std::uint8_t> png = canvas::EncodePng(*form_.Image1->Shown());
   try {
     rtl::WriteFileBytes(*path, png);
   } catch (const rtl::EFileWriteError& error) {

@@ -4,12 +4,14 @@
 // context menu and Copy by Ctrl+C, names for screen readers, and the values k by k from
 // the keyboard. Attached to Form1 at start-up, as a
 // component the window owns, which listens to what GO does to the chart area. It never
-// draws: the chart's pixels are GO's alone.
+// draws on GO's bitmap: what it shows over the chart lies in overlays, on the screen only
+// (app/chart_overlays.h), which Copy and Save as PNG take as shown.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/chart_overlays.h"
 #include "app/main_form.h"
 #include "chart/chart_view.h"
 #include "platform/component.h"
@@ -52,6 +54,9 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …".
   std::string ChartAccessibleName() const;
 
+  // What is shown over the chart; every layer goes with the chart it was drawn for.
+  TChartOverlays& Overlays() { return overlays_; }
+
  private:
   // The chart drawn; only while HasChart().
   const chart::DrawnChart& Chart() const { return *view_->Drawn(); }
@@ -65,6 +70,7 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   platform::TImage& image_;
   // The view of the chart drawn, from ChartDrawn to ChartCleared.
   const chart::ChartView* view_ = nullptr;
+  TChartOverlays overlays_;
   // The k the keyboard selected on this chart, if any.
   std::optional<std::int32_t> selected_;
 };

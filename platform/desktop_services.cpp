@@ -64,10 +64,12 @@ void SetCopyCommand(TForm& form, std::function<void()> command) {
   desktop->SetCopyCommand([command = std::move(command)] { DispatchEvent(command); });
 }
 
-bool CopyToClipboard(TForm& form, const TBitmap& bitmap) {
+bool CopyToClipboard(TForm& form, const TBitmap& bitmap) { return CopyToClipboard(form, bitmap.Pixels()); }
+
+bool CopyToClipboard(TForm& form, const Raster& picture) {
   auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
   if (desktop == nullptr) return false;
-  desktop->CopyImageToClipboard(bitmap.Pixels());
+  desktop->CopyImageToClipboard(picture);
   return true;
 }
 

@@ -2,8 +2,6 @@
 // peers are given (names, tooltip source, context menu, Copy command) and what they do
 // with the chart that GO drew, error paths included.
 
-#include "app/chart_extras.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/chart_extras.h"
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
@@ -39,8 +38,8 @@ namespace {
 
 using platform::memory::DesktopRecord;
 using platform::memory::PlacedToolTip;
-using platform::peer::NavigationKey;
 using platform::memory::TheWorld;
+using platform::peer::NavigationKey;
 using rtl::extended;
 
 DesktopRecord& Desktop() { return TheWorld().desktop; }
@@ -68,7 +67,7 @@ class ChartExtrasTest : public ProgramTest {
     for (const auto& entry : Menu()) enabled.push_back(entry.enabled());
     return enabled;
   }
-  void PressCopyKeys() { Desktop().copy_commands.at(&Form1->Peer())(); }
+  void PressCopyKeys() { Desktop().copy_commands.at (&Form1->Peer())(); }
   // Chooses the context menu's entry of that caption.
   void Choose(const std::string& caption) {
     for (const auto& entry : Menu()) {
@@ -79,7 +78,7 @@ class ChartExtrasTest : public ProgramTest {
   // The chart is a tab stop while it takes navigation keys.
   bool ChartIsATabStop() const { return Desktop().navigation_keys.contains(&Form1->Image1->Peer()); }
   void PressKeys(std::initializer_list<NavigationKey> keys) {
-    for (const NavigationKey key : keys) Desktop().navigation_keys.at(&Form1->Image1->Peer())(key);
+    for (const NavigationKey key : keys) Desktop().navigation_keys.at (&Form1->Image1->Peer())(key);
   }
   PlacedToolTip PlacedTip() const { return Desktop().placed_tool_tips.at(&Form1->Image1->Peer()); }
 
@@ -98,7 +97,6 @@ class ChartExtrasTest : public ProgramTest {
     for (const auto& dialog : driver_->Dialogs()) texts.push_back(dialog.text);
     return texts;
   }
-
 };
 
 TEST_F(ChartExtrasTest, ControlsAreNamedForScreenReadersAndTheChartAfterItsValues) {
@@ -124,11 +122,14 @@ struct CaptionCase {
 
 class LabelCaption : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(LabelCaption, GivesTheEditBoxItsName) { EXPECT_EQ(NameFromLabelCaption(GetParam().caption), GetParam().expected); }
+TEST_P(LabelCaption, GivesTheEditBoxItsName) {
+  EXPECT_EQ(NameFromLabelCaption(GetParam().caption), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelCaption,
-                         ::testing::Values(CaptionCase{"EqualsSign", "N = ", "N"}, CaptionCase{"Colon", "Name:", "Name"},
-                                           CaptionCase{"Blanks", "  p  ", "p"}, CaptionCase{"Nothing", " = ", ""}),
+                         ::testing::Values(CaptionCase{"EqualsSign", "N = ", "N"},
+                                           CaptionCase{"Colon", "Name:", "Name"}, CaptionCase{"Blanks", "  p  ", "p"},
+                                           CaptionCase{"Nothing", " = ", ""}),
                          test_support::RowName);
 
 TEST_F(ChartExtrasTest, ToolTipTellsKItsProbabilityAndBothTailsAsBinary64ReadsThem) {
@@ -325,8 +326,8 @@ TEST_F(ChartExtrasTest, KeysSelectAKShowItsValuesAtItsBarAndNameTheChartAfterThe
     EXPECT_EQ(AccessibleName(*Form1->Image1), step.name);
   }
   PressKeys({NavigationKey::kHome, NavigationKey::kRight, NavigationKey::kRight});
-  EXPECT_EQ(PlacedTip(), (PlacedToolTip{SlotCentre(2, 5), axis_row,
-                                        "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"}));
+  EXPECT_EQ(PlacedTip(),
+            (PlacedToolTip{SlotCentre(2, 5), axis_row, "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"}));
   // With the user's decimal separator, as the tooltip writes it.
   rtl::DefaultFormatSettings().DecimalSeparator = ",";
   PressKeys({NavigationKey::kLeft});
@@ -418,6 +419,38 @@ TEST_F(ChartSaveTest, CancelledDialogWritesNothing) {
   EXPECT_EQ(Desktop().save_requests.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartSaveTest, CopyAndSaveTakeTheChartAsShownWithItsOverlaysWhileGosBitmapStaysAsDrawn) {
+  Go("5", "0.5");
+  const std::vector<platform::TColor> drawn = PixelsOf(Picture());
+  // A black square over the chart's top-left corner, on the screen only.
+  TChartExtras::Of(*Form1)->Overlays().Show(ChartOverlay::kSelectedRange, [](platform::TCanvas& canvas) {
+    canvas.SetPenColor(0x000000);
+    canvas.SetBrushColor(0x000000);
+    canvas.Rectangle(0, 0, 4, 4);
+  });
+  EXPECT_EQ(PixelsOf(Picture()), drawn);
+  const platform::Raster& shown = *platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer());
+  ASSERT_NE(&shown, &Picture());
+  std::vector<platform::TColor> expected = drawn;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) expected[static_cast<std::size_t>(y * Picture().Width() + x)] = 0x000000;
+  EXPECT_EQ(PixelsOf(shown), expected);
+
+  Choose("Copy");
+  ASSERT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_EQ(Desktop().clipboard->pixels, expected);
+  const std::string path = (dir_ / "chart.png").string();
+  Desktop().save_answer = path;
+  Choose("Save as PNG…");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written, canvas::EncodePng(shown));
+
+  // A new chart comes without the layers drawn for the last one.
+  Go("5", "0.5");
+  EXPECT_EQ(platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer()), &Picture());
 }
 
 struct UnwritableCase {

@@ -78,6 +78,8 @@ struct World {
   // application's connection as "application".
   std::vector<std::string> destroyed;
   DesktopRecord desktop;
+  // What each image shows, by peer, while it shows something.
+  std::map<const peer::Control*, const Raster*> pictures;
 };
 
 // The one world; Reset() restores the defaults between tests.
