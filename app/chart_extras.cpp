@@ -1,9 +1,13 @@
 #include "app/chart_extras.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "canvas/png_encoder.h"
+#include "chart/range_shading.h"
+#include "chart/range_tip.h"
 #include "chart/slot_selection.h"
 #include "chart/value_table.h"
 #include "chart/value_tip.h"
@@ -18,16 +22,27 @@ using namespace platform;
 
 namespace {
 
-chart::SlotKey SlotKeyOf(peer::NavigationKey key) {
+// The key's move, Shift or not; Escape moves nothing.
+std::optional<chart::SlotKey> SlotKeyOf(peer::NavigationKey key) {
   switch (key) {
-    case peer::NavigationKey::kLeft: return chart::SlotKey::kLeft;
-    case peer::NavigationKey::kRight: return chart::SlotKey::kRight;
+    case peer::NavigationKey::kLeft:
+    case peer::NavigationKey::kShiftLeft: return chart::SlotKey::kLeft;
+    case peer::NavigationKey::kRight:
+    case peer::NavigationKey::kShiftRight: return chart::SlotKey::kRight;
     case peer::NavigationKey::kPageUp: return chart::SlotKey::kPageUp;
     case peer::NavigationKey::kPageDown: return chart::SlotKey::kPageDown;
-    case peer::NavigationKey::kHome: return chart::SlotKey::kHome;
-    case peer::NavigationKey::kEnd: return chart::SlotKey::kEnd;
+    case peer::NavigationKey::kHome:
+    case peer::NavigationKey::kShiftHome: return chart::SlotKey::kHome;
+    case peer::NavigationKey::kEnd:
+    case peer::NavigationKey::kShiftEnd: return chart::SlotKey::kEnd;
+    case peer::NavigationKey::kEscape: break;
   }
-  return chart::SlotKey::kHome;
+  return std::nullopt;
+}
+
+bool ExtendsRange(peer::NavigationKey key) {
+  return key == peer::NavigationKey::kShiftLeft || key == peer::NavigationKey::kShiftRight ||
+         key == peer::NavigationKey::kShiftHome || key == peer::NavigationKey::kShiftEnd;
 }
 
 // The tooltip's lines as one line of speech.
@@ -78,6 +93,7 @@ void TChartExtras::ChartCleared() {
   overlays_.HideAll();
   // Nothing to select, nor to reach by Tab, until the next chart.
   selected_.reset();
+  range_.reset();
   SetNavigationKeys(*form_.Image1, nullptr);
   ShowToolTipAt(*form_.Image1, 0, 0, "");
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
@@ -141,13 +157,54 @@ void TChartExtras::SaveChartAsPng() {
 
 void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
   if (!HasChart()) return;
-  selected_ = chart::SlotAfterKey(SlotKeyOf(key), selected_, Chart().probabilities);
+  const std::optional<chart::SlotKey> move = SlotKeyOf(key);
+  if (!move) {
+    ClearSelection();
+    return;
+  }
+  if (!ExtendsRange(key)) {
+    DropRange();
+    selected_ = chart::SlotAfterKey(*move, selected_, Chart().probabilities);
+    // k's own values, also where several k share its pixel column: one step of the
+    // keyboard is one k.
+    if (selected_) ShowValuesAt(*selected_, SelectedValues());
+    return;
+  }
+  const std::optional<std::int32_t> from = selected_;
+  selected_ = chart::SlotAfterKey(*move, selected_, Chart().probabilities);
   if (!selected_) return;
-  // k's own values, also where several k share its pixel column: one step of the
-  // keyboard is one k.
-  const std::optional<chart::ChartPoint> foot = view_->SlotFoot(*selected_);
-  if (!foot) return;
-  ShowToolTipAt(*form_.Image1, foot->x, foot->y, SelectedValues());
+  if (!range_) anchor_ = from.value_or(*selected_);
+  const binomial::SuccessRange range{std::min(anchor_, *selected_), std::max(anchor_, *selected_)};
+  SelectRange(range, *selected_,
+              chart::RangeTipText(range, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+}
+
+void TChartExtras::SelectRange(const binomial::SuccessRange& range, std::int32_t k, std::string text) {
+  range_ = range;
+  range_text_ = std::move(text);
+  overlays_.Show(ChartOverlay::kSelectedRange, [this, range](TCanvas& canvas) {
+    if (view_ != nullptr && view_->Drawn() != nullptr) chart::ShadeRange(canvas, Chart(), {range.first, range.last});
+  });
+  ShowValuesAt(k, range_text_);
+}
+
+void TChartExtras::DropRange() {
+  if (!range_) return;
+  range_.reset();
+  range_text_.clear();
+  overlays_.Hide(ChartOverlay::kSelectedRange);
+}
+
+void TChartExtras::ClearSelection() {
+  DropRange();
+  selected_.reset();
+  ShowToolTipAt(*form_.Image1, 0, 0, "");
+  SetAccessibleName(*form_.Image1, ChartAccessibleName());
+}
+
+void TChartExtras::ShowValuesAt(std::int32_t k, const std::string& text) {
+  const std::optional<chart::ChartPoint> foot = view_->SlotFoot(k);
+  if (foot) ShowToolTipAt(*form_.Image1, foot->x, foot->y, text);
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
@@ -158,6 +215,7 @@ std::string TChartExtras::SelectedValues() const {
 
 std::string TChartExtras::ChartAccessibleName() const {
   if (view_ == nullptr) return form_.ChartView().Name();
+  if (range_) return OneLine(range_text_);
   if (selected_) return OneLine(SelectedValues());
   return view_->AccessibleName();
 }

@@ -13,6 +13,7 @@
 
 #include "app/chart_overlays.h"
 #include "app/main_form.h"
+#include "binomial/range_sums.h"
 #include "chart/chart_view.h"
 #include "platform/component.h"
 #include "platform/peers.h"
@@ -46,12 +47,20 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   void CopyValues();
   void SaveChartAsPng();
 
-  // A navigation key pressed on the chart: selects a k (chart/slot_selection.h), shows
-  // its values in the tooltip at its bar and names the chart after them.
+  // A navigation key pressed on the chart. Without Shift: selects a k
+  // (chart/slot_selection.h), shows its values in the tooltip at its bar and names the
+  // chart after them, dropping any range. With Shift: extends a range from that k to the
+  // k the key reaches (a first Shift key starts it at the k the key alone would select),
+  // shades its bars and shows the range's values (chart::RangeTipText) at the k reached.
+  // Escape: nothing selected, no tip.
   void ChartKeyPressed(platform::peer::NavigationKey key);
 
+  // The range of k selected, if any.
+  std::optional<binomial::SuccessRange> SelectedRange() const { return range_; }
+
   // The view's name ("Bar chart of the binomial distribution"), with N and p once a chart
-  // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …".
+  // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …";
+  // while a range is, the range's: "k = 1…3, P(1 ≤ X ≤ 3) = 0.78125, …".
   std::string ChartAccessibleName() const;
 
   // What is shown over the chart; every layer goes with the chart it was drawn for.
@@ -62,6 +71,14 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   const chart::DrawnChart& Chart() const { return *view_->Drawn(); }
   // The tooltip's text for the selected k alone.
   std::string SelectedValues() const;
+  // Selects range, shades it and shows text in the tip at the foot of k's bar.
+  void SelectRange(const binomial::SuccessRange& range, std::int32_t k, std::string text);
+  // No range: its shading and the keyboard's end of it go; the k stays.
+  void DropRange();
+  // Nothing selected and no tip.
+  void ClearSelection();
+  // Shows text in the tip at the foot of k's bar and names the chart after what is selected.
+  void ShowValuesAt(std::int32_t k, const std::string& text);
 
   TForm1& form_;
   // The same window and its image as the layer's classes: when this component goes,
@@ -71,8 +88,13 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // The view of the chart drawn, from ChartDrawn to ChartCleared.
   const chart::ChartView* view_ = nullptr;
   TChartOverlays overlays_;
-  // The k the keyboard selected on this chart, if any.
+  // The k the keyboard selected on this chart, if any: with a range, the end it moves.
   std::optional<std::int32_t> selected_;
+  // The range selected on this chart, if any; the end the keyboard does not move, and the
+  // tip's text for it.
+  std::optional<binomial::SuccessRange> range_;
+  std::int32_t anchor_ = 0;
+  std::string range_text_;
 };
 
 // Start-up: gives form its extras.

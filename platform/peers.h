@@ -224,8 +224,21 @@ class DesktopImage {
   ~DesktopImage() = default;
 };
 
-// The keys that move through values along a control, as a slider's do.
-enum class NavigationKey { kLeft, kRight, kPageUp, kPageDown, kHome, kEnd };
+// The keys that move through values along a control, as a slider's do; with Shift, the
+// keys that extend a selection from there (a list's); Escape, which drops it.
+enum class NavigationKey {
+  kLeft,
+  kRight,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kShiftLeft,
+  kShiftRight,
+  kShiftHome,
+  kShiftEnd,
+  kEscape,
+};
 
 // An image the keyboard reaches, with a tooltip that the program places.
 class KeyboardImage {

@@ -25,6 +25,7 @@
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
 #include "chart/chart_geometry.h"
+#include "chart/range_shading.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -333,6 +334,70 @@ TEST_F(ChartExtrasTest, KeysSelectAKShowItsValuesAtItsBarAndNameTheChartAfterThe
   PressKeys({NavigationKey::kLeft});
   EXPECT_EQ(AccessibleName(*Form1->Image1), "k = 1, P(X = 1) = 0,15625, P(X ≤ 1) = 0,1875, P(X ≥ 1) = 0,96875");
   EXPECT_EQ(PixelsOf(Picture()), before);
+  EXPECT_TRUE(Messages().empty());
+}
+
+// B(5, 1/2) is 1, 5, 10, 10, 5, 1 over 32: every sum below is a binary fraction, written exactly.
+TEST_F(ChartExtrasTest, ShiftKeysSelectARangeFromTheKReachedShadeItAndTellItsValues) {
+  using K = NavigationKey;
+  Go("5", "0.5");
+  const std::vector<platform::TColor> drawn = PixelsOf(Picture());
+  const int axis_row = rtl::Round(Form1->Image1->Height() * 0.9_x);
+  const auto shown = [] { return PixelsOf(*platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer())); };
+  struct Step {
+    std::initializer_list<NavigationKey> keys;
+    int tip_at;  // the k at whose foot the tip stands
+    const char* tip;
+  };
+  const Step steps[] = {
+      {{K::kHome, K::kRight, K::kRight, K::kShiftRight, K::kShiftRight},
+       4,
+       "k = 2…4\nP(2 ≤ X ≤ 4) = 0.78125\n= P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875\nP(X < 2) + P(X > 4) = 0.21875"},
+      // Back past where it started: the range runs the other way from the same k.
+      {{K::kShiftLeft, K::kShiftLeft, K::kShiftLeft},
+       1,
+       "k = 1…2\nP(1 ≤ X ≤ 2) = 0.46875\n= P(X ≤ 2) − P(X ≤ 0) = 0.5 − 0.03125\nP(X < 1) + P(X > 2) = 0.53125"},
+      {{K::kShiftHome}, 0, "k = 0…2\nP(0 ≤ X ≤ 2) = 0.5\n= P(X ≤ 2)\nP(X > 2) = 0.5"},
+      {{K::kShiftEnd}, 5, "k = 2…5\nP(2 ≤ X ≤ 5) = 0.8125\n= P(X ≤ 5) − P(X ≤ 1) = 1 − 0.1875\nP(X < 2) = 0.1875"},
+      // An arrow alone drops the range and moves from the k reached.
+      {{K::kLeft}, 4, "k = 4\nP(X = 4) = 0.15625\nP(X ≤ 4) = 0.96875\nP(X ≥ 4) = 0.1875"},
+      {{K::kShiftLeft},
+       3,
+       "k = 3…4\nP(3 ≤ X ≤ 4) = 0.46875\n= P(X ≤ 4) − P(X ≤ 2) = 0.96875 − 0.5\nP(X < 3) + P(X > 4) = 0.53125"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.tip);
+    PressKeys(step.keys);
+    EXPECT_EQ(PlacedTip(), (PlacedToolTip{SlotCentre(step.tip_at, 5), axis_row, step.tip}));
+    std::string name = step.tip;
+    for (std::size_t at = name.find('\n'); at != std::string::npos; at = name.find('\n', at)) name.replace(at, 1, ", ");
+    EXPECT_EQ(AccessibleName(*Form1->Image1), name);
+  }
+  ASSERT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{3, 4}));
+  // Shaded on the screen only: bars 3 and 4 in the highlight colour, GO's bitmap as drawn.
+  EXPECT_EQ(PixelsOf(Picture()), drawn);
+  const std::vector<platform::TColor> shaded = shown();
+  EXPECT_NE(shaded, drawn);
+  for (int k = 0; k <= 5; ++k) {
+    const std::size_t at = static_cast<std::size_t>((axis_row - 3) * Picture().Width() + SlotCentre(k, 5));
+    EXPECT_EQ(shaded[at], k == 3 || k == 4 ? chart::kRangeHighlightColor : drawn[at]) << k;
+  }
+
+  // Escape: nothing selected, no tip, the chart's own name, GO's chart shown.
+  PressKeys({K::kEscape});
+  EXPECT_EQ(PlacedTip().text, "");
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  EXPECT_EQ(shown(), drawn);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  // A first Shift key starts at the k the key alone selects.
+  PressKeys({K::kShiftEnd});
+  EXPECT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{5, 5}));
+  // A new chart comes with nothing selected.
+  PressKeys({K::kShiftLeft});
+  Go("6", "0.5");
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  EXPECT_EQ(shown(), PixelsOf(Picture()));
+  EXPECT_EQ(PlacedTip().text, "");
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -4,9 +4,8 @@
 // interface. Every modal window, the error boxes included, is answered from a timer by
 // one DeskUser at a time, so no test blocks on one.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -229,9 +228,9 @@ TEST_F(ChartExtrasQtTest, TheChartIsATabStopAfterPWhileItShowsBars) {
                                                WidgetOf(*Form1->PEdit), WidgetOf(*Form1->GOButton)};
   EXPECT_EQ(TabStopsFromGo(), without_chart);
   Go("5", "0.5");
-  EXPECT_EQ(TabStopsFromGo(), (std::vector<QWidget*>{WidgetOf(*Form1->ExitButton), WidgetOf(*Form1->NEdit),
-                                                     WidgetOf(*Form1->PEdit), ImageWidget(),
-                                                     WidgetOf(*Form1->GOButton)}));
+  EXPECT_EQ(TabStopsFromGo(),
+            (std::vector<QWidget*>{WidgetOf(*Form1->ExitButton), WidgetOf(*Form1->NEdit), WidgetOf(*Form1->PEdit),
+                                   ImageWidget(), WidgetOf(*Form1->GOButton)}));
   // Back-tab from GO reaches the chart first.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), ImageWidget());
@@ -275,6 +274,42 @@ TEST_F(ChartExtrasQtTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveTheP
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
   EXPECT_EQ(Picture(), bitmap_before);
   EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
+}
+
+TEST_F(ChartExtrasQtTest, ShiftKeysShadeARangeOnTheScreenWhichCopyTakesAndEscapeClears) {
+  Go("5", "0.5");
+  const QImage bitmap_before = Picture();
+  const QImage screen_before = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  FocusChart();
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(ImageWidget(), key);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(ImageWidget(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(AccessibleName(ImageWidget()),
+            "k = 2…4, P(2 ≤ X ≤ 4) = 0.78125, = P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875, "
+            "P(X < 2) + P(X > 4) = 0.21875");
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(),
+            "k = 2…4\nP(2 ≤ X ≤ 4) = 0.78125\n= P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875\n"
+            "P(X < 2) + P(X > 4) = 0.21875");
+  // Bars 2 to 4 in the highlight colour on the screen, just above the axis; GO's bitmap unchanged.
+  const QImage shaded = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int above_axis = rtl::Round(Form1->Image1->Height() * 0.9_x) - 3;
+  const QColor highlight(0x00, 0x78, 0xD7);
+  for (int k = 0; k <= 5; ++k) {
+    const QColor expected = k >= 2 && k <= 4 ? highlight : screen_before.pixelColor(SlotCentre(k, 5), above_axis);
+    EXPECT_EQ(shaded.pixelColor(SlotCentre(k, 5), above_axis), expected) << k;
+  }
+  EXPECT_EQ(Picture(), bitmap_before);
+  // Copy takes the chart as shown.
+  QGuiApplication::clipboard()->clear();
+  NewUser().menu_choice = "Copy";
+  OpenContextMenu();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shaded);
+
+  FocusChart();
+  QTest::keyClick(ImageWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  EXPECT_EQ(ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32), screen_before);
 }
 
 TEST_F(ChartExtrasQtTest, ShiftF10AndTheMenuKeyOpenTheChartsContextMenu) {

@@ -81,6 +81,15 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_PageDown: key = peer::NavigationKey::kPageDown; break;
       case Qt::Key_Home: key = peer::NavigationKey::kHome; break;
       case Qt::Key_End: key = peer::NavigationKey::kEnd; break;
+      case Qt::Key_Escape: key = peer::NavigationKey::kEscape; break;
+      default: break;
+    }
+  } else if (modifiers == Qt::ShiftModifier) {
+    switch (event->key()) {
+      case Qt::Key_Left: key = peer::NavigationKey::kShiftLeft; break;
+      case Qt::Key_Right: key = peer::NavigationKey::kShiftRight; break;
+      case Qt::Key_Home: key = peer::NavigationKey::kShiftHome; break;
+      case Qt::Key_End: key = peer::NavigationKey::kShiftEnd; break;
       default: break;
     }
   }
