@@ -56,10 +56,12 @@ void ImageWidget::SetNavigationKeys(std::function<void(peer::NavigationKey)> key
 void ImageWidget::ShowToolTipAt(QPoint pos, const QString& text) {
   if (text.isEmpty()) {
     QToolTip::hideText();
+    placed_tip_shown_ = false;
     keyboard_pos_ = {};
     return;
   }
   keyboard_pos_ = pos;
+  placed_tip_shown_ = true;
   // Shown until the focus moves (Qt hides a tip then) or the pointer leaves the column;
   // not timed out while the user reads it.
   QToolTip::showText(mapToGlobal(pos), text, this, QRect(pos.x(), 0, 1, height()), std::numeric_limits<int>::max());
@@ -100,6 +102,16 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
   // A copy: the keys may be replaced while they run.
   const std::function<void(peer::NavigationKey)> keys = navigation_keys_;
   keys(*key);
+}
+
+void ImageWidget::focusOutEvent(QFocusEvent* event) {
+  // The keyboard's tip goes with the focus, taken off the screen here rather than left to
+  // the tooltip's own timers; a context menu opened over the chart keeps it.
+  if (placed_tip_shown_ && event->reason() != Qt::PopupFocusReason) {
+    QToolTip::hideText();
+    placed_tip_shown_ = false;
+  }
+  QWidget::focusOutEvent(event);
 }
 
 void ImageWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -40,6 +40,7 @@ class ImageWidget final : public QWidget {
   bool event(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const QImage* picture_ = nullptr;
@@ -47,6 +48,8 @@ class ImageWidget final : public QWidget {
   // Where the program last placed the tooltip: the keyboard's place on the image, where
   // the context-menu keys open the menu.
   QPoint keyboard_pos_;
+  // Whether the tip the program placed is up.
+  bool placed_tip_shown_ = false;
 };
 
 class QtImage final : public QtControl<peer::Image, ImageWidget>,
