@@ -136,8 +136,11 @@ void TChartExtras::CopyChart() {
 
 void TChartExtras::CopyValues() {
   if (!HasChart()) return;
-  CopyTextToClipboard(form_,
-                      chart::ValueTableText(Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+  const std::string& separator = rtl::DefaultFormatSettings().DecimalSeparator;
+  std::string text = chart::ValueTableText(Chart().probabilities, separator);
+  // With a range selected, its values after the table.
+  if (range_) text += chart::RangeTableLines(*range_, Chart().probabilities, separator);
+  CopyTextToClipboard(form_, text);
 }
 
 void TChartExtras::SaveChartAsPng() {

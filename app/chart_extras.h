@@ -43,7 +43,8 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // The context menu's commands.
   void CopyChart();
   // The table of the chart's probabilities to the clipboard as text (chart::ValueTableText),
-  // with the user's decimal separator.
+  // with the user's decimal separator; with a range selected, the range's lines after it
+  // (chart::RangeTableLines).
   void CopyValues();
   void SaveChartAsPng();
 

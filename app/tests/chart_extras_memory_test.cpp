@@ -286,6 +286,34 @@ TEST_F(ChartExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsTextInTheUsersNumb
   EXPECT_FALSE(Desktop().clipboard_text.has_value());
 }
 
+TEST_F(ChartExtrasTest, CopyValuesWithARangeSelectedAddsTheRangesLinesAfterTheTable) {
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  Go("5", "0,5");
+  Choose("Copy values");
+  ASSERT_TRUE(Desktop().clipboard_text.has_value());
+  const std::string table = *Desktop().clipboard_text;
+  PressKeys({NavigationKey::kHome, NavigationKey::kRight, NavigationKey::kRight, NavigationKey::kShiftRight,
+             NavigationKey::kShiftRight});
+  Choose("Copy values");
+  ASSERT_TRUE(Desktop().clipboard_text.has_value());
+  const std::string text = *Desktop().clipboard_text;
+  ASSERT_EQ(text.substr(0, table.size()), table);
+  const auto lines = TabbedLines(text.substr(table.size()));
+  // An empty line, then the range inside, 25/32, and outside, 7/32, each in full.
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::vector<std::string>{""});
+  ASSERT_EQ(lines[1].size(), 2u);
+  ASSERT_EQ(lines[2].size(), 2u);
+  EXPECT_EQ(lines[1][0], "P(2 ≤ X ≤ 4)");
+  EXPECT_EQ(lines[2][0], "P(X < 2) + P(X > 4)");
+  EXPECT_NEAR(static_cast<double>(rtl::StrToFloat(lines[1][1], rtl::FormatSettings{","})), 25.0 / 32, 1e-15);
+  EXPECT_NEAR(static_cast<double>(rtl::StrToFloat(lines[2][1], rtl::FormatSettings{","})), 7.0 / 32, 1e-15);
+  // Without the selection, the table alone again.
+  PressKeys({NavigationKey::kEscape});
+  Choose("Copy values");
+  EXPECT_EQ(Desktop().clipboard_text, table);
+}
+
 TEST_F(ChartExtrasTest, CopyValuesOfTheLargestChartHasALineForEveryK) {
   Go("16378", "0.5");
   Choose("Copy values");
