@@ -34,15 +34,15 @@ void TImage::SetOverlays(std::vector<TOverlay> overlays) {
 }
 
 const Raster* TImage::Shown() const {
-  if (shown_) return &shown_->Pixels();
-  return bitmap_ ? &bitmap_->Pixels() : nullptr;
+  if (!bitmap_) return nullptr;
+  return overlays_.empty() ? &bitmap_->Pixels() : &shown_->Pixels();
 }
 
 void TImage::Compose() {
   if (!bitmap_) return;
   if (overlays_.empty()) {
+    // shown_ is kept for the next overlays: a new one would be a bitmap's worth of fresh memory.
     peer_->SetPicture(&bitmap_->Pixels());
-    shown_.reset();
   } else {
     if (!shown_) shown_ = std::make_unique<TBitmap>(bitmap_->Width(), bitmap_->Height());
     shown_->Assign(*bitmap_);

@@ -43,7 +43,7 @@ class TImage : public TControl {
   std::unique_ptr<peer::Image> peer_;
   std::unique_ptr<TBitmap> bitmap_;
   std::vector<TOverlay> overlays_;
-  // The bitmap with its overlays, while there are overlays.
+  // The bitmap with its overlays, once there have been overlays.
   std::unique_ptr<TBitmap> shown_;
 };
 
