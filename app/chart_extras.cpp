@@ -69,6 +69,7 @@ TChartExtras::TChartExtras(TForm1& form)
                                  {"Copy values", [this] { CopyValues(); }, has_chart},
                                  {"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart}});
   SetCopyCommand(form_, [this] { CopyCommand(); });
+  SetPointerDrag(*form_.Image1, [this](peer::PointerDrag what, int x, int y) { ChartDragged(what, x, y); });
 }
 
 TChartExtras::~TChartExtras() {
@@ -76,6 +77,7 @@ TChartExtras::~TChartExtras() {
   // nothing may call back into it once it is gone.
   SetCopyCommand(window_, nullptr);
   SetNavigationKeys(image_, nullptr);
+  SetPointerDrag(image_, nullptr);
   SetContextMenu(image_, {});
   SetToolTipSource(image_, nullptr);
   overlays_.HideAll();
@@ -94,6 +96,7 @@ void TChartExtras::ChartCleared() {
   // Nothing to select, nor to reach by Tab, until the next chart.
   selected_.reset();
   range_.reset();
+  drag_from_.reset();
   SetNavigationKeys(*form_.Image1, nullptr);
   ShowToolTipAt(*form_.Image1, 0, 0, "");
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
@@ -179,6 +182,35 @@ void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
   if (!range_) anchor_ = from.value_or(*selected_);
   const binomial::SuccessRange range{std::min(anchor_, *selected_), std::max(anchor_, *selected_)};
   SelectRange(range, *selected_,
+              chart::RangeTipText(range, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+}
+
+void TChartExtras::ChartDragged(peer::PointerDrag what, int x, int y) {
+  if (!HasChart()) return;
+  const std::optional<chart::SlotRange> slots = view_->SlotsAt(x, y);
+  switch (what) {
+    case peer::PointerDrag::kPress:
+      drag_from_ = slots ? std::optional(slots->first) : std::nullopt;
+      dragged_ = false;
+      return;
+    case peer::PointerDrag::kRelease:
+      // The range's values stay in the tip once the button is up (a toolkit may hide a tip
+      // on the release).
+      if (drag_from_ && dragged_ && range_ && selected_) ShowValuesAt(*selected_, range_text_);
+      drag_from_.reset();
+      return;
+    case peer::PointerDrag::kMove: break;
+  }
+  // Off the slots the range stays as it was.
+  if (!drag_from_ || !slots) return;
+  const std::int32_t k = slots->first;
+  if (!dragged_ && k == *drag_from_) return;
+  dragged_ = true;
+  anchor_ = *drag_from_;
+  selected_ = k;
+  const binomial::SuccessRange range{std::min(anchor_, k), std::max(anchor_, k)};
+  if (range_ == range) return;
+  SelectRange(range, k,
               chart::RangeTipText(range, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
 }
 

@@ -56,6 +56,11 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // Escape: nothing selected, no tip.
   void ChartKeyPressed(platform::peer::NavigationKey key);
 
+  // The pointer on the chart: a press and a move while pressed select the range from the k
+  // under the press to the k under the pointer, either way, as for Shift keys; a press and
+  // release at one k (a click) change nothing.
+  void ChartDragged(platform::peer::PointerDrag what, int x, int y);
+
   // The range of k selected, if any.
   std::optional<binomial::SuccessRange> SelectedRange() const { return range_; }
 
@@ -95,6 +100,10 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // tip's text for it.
   std::optional<binomial::SuccessRange> range_;
   std::int32_t anchor_ = 0;
+  // The k under the pointer's press, while it is pressed on the chart's slots; and whether
+  // it has moved off that k since.
+  std::optional<std::int32_t> drag_from_;
+  bool dragged_ = false;
   std::string range_text_;
 };
 

@@ -256,6 +256,19 @@ class KeyboardImage {
   ~KeyboardImage() = default;
 };
 
+// What the pointer (a mouse's main button, a pen) does on an image while pressed.
+enum class PointerDrag { kPress, kMove, kRelease };
+
+// An image that reports the pointer's press, its moves while pressed, and its release.
+class DraggableImage {
+ public:
+  // drag runs with each, at pixel (x, y) of the control; null: nothing runs.
+  virtual void SetPointerDrag(std::function<void(PointerDrag, int x, int y)> drag) = 0;
+
+ protected:
+  ~DraggableImage() = default;
+};
+
 // A top-level window that reaches the clipboard and the save dialog.
 class DesktopForm {
  public:

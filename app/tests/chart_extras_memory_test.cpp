@@ -429,6 +429,40 @@ TEST_F(ChartExtrasTest, ShiftKeysSelectARangeFromTheKReachedShadeItAndTellItsVal
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(ChartExtrasTest, ADragSelectsFromTheKPressedToTheKUnderThePointerAndAClickSelectsNothing) {
+  using platform::peer::PointerDrag;
+  Go("5", "0.5");
+  const auto drag = [](PointerDrag what, int x) { Desktop().pointer_drags.at (&Form1->Image1->Peer())(what, x, 100); };
+  const auto range = [] { return TChartExtras::Of(*Form1)->SelectedRange(); };
+  // A click: press and release on bar 3, a move within it.
+  drag(PointerDrag::kPress, SlotCentre(3, 5));
+  drag(PointerDrag::kMove, SlotCentre(3, 5) + 1);
+  drag(PointerDrag::kRelease, SlotCentre(3, 5) + 1);
+  EXPECT_FALSE(range().has_value());
+  EXPECT_EQ(PlacedTip().text, "");
+  // From bar 3 leftwards to bar 1: the range 1..3, its tip at bar 1.
+  drag(PointerDrag::kPress, SlotCentre(3, 5));
+  drag(PointerDrag::kMove, SlotCentre(2, 5));
+  drag(PointerDrag::kMove, SlotCentre(1, 5));
+  EXPECT_EQ(range(), (binomial::SuccessRange{1, 3}));
+  EXPECT_EQ(PlacedTip().x, SlotCentre(1, 5));
+  EXPECT_EQ(PlacedTip().text,
+            "k = 1…3\nP(1 ≤ X ≤ 3) = 0.78125\n= P(X ≤ 3) − P(X ≤ 0) = 0.8125 − 0.03125\n"
+            "P(X < 1) + P(X > 3) = 0.21875");
+  // Off the bars' span the range stays; past the press, the other way.
+  drag(PointerDrag::kMove, 0);
+  EXPECT_EQ(range(), (binomial::SuccessRange{1, 3}));
+  drag(PointerDrag::kMove, SlotCentre(5, 5));
+  drag(PointerDrag::kRelease, SlotCentre(5, 5));
+  EXPECT_EQ(range(), (binomial::SuccessRange{3, 5}));
+  EXPECT_EQ(AccessibleName(*Form1->Image1).substr(0, 10), "k = 3…5,");
+  // Moves after the release select nothing more; the keys go on from the k reached.
+  drag(PointerDrag::kMove, SlotCentre(0, 5));
+  EXPECT_EQ(range(), (binomial::SuccessRange{3, 5}));
+  PressKeys({NavigationKey::kShiftLeft});
+  EXPECT_EQ(range(), (binomial::SuccessRange{3, 4}));
+}
+
 TEST_F(ChartExtrasTest, TheFirstArrowLandsOnTheTallestBar) {
   Go("5", "0.3");
   // P(1) = 0.36015 is the largest of B(5, 0.3).

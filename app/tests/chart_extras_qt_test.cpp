@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -310,6 +311,35 @@ TEST_F(ChartExtrasQtTest, ShiftKeysShadeARangeOnTheScreenWhichCopyTakesAndEscape
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
   EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
   EXPECT_EQ(ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32), screen_before);
+}
+
+TEST_F(ChartExtrasQtTest, DraggingTheMouseAcrossBarsSelectsThemAndAClickDoesNot) {
+  Go("5", "0.5");
+  const QImage screen_before = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto send = [this](QEvent::Type type, int k, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF at(SlotCentre(k, 5), 100);
+    QMouseEvent event(type, at, ImageWidget()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(ImageWidget(), &event);
+  };
+  // A click on bar 2: nothing selected, the screen as it was.
+  send(QEvent::MouseButtonPress, 2, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, 2, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  // A move without the button pressed selects nothing either.
+  send(QEvent::MouseMove, 4, Qt::NoButton, Qt::NoButton);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  EXPECT_EQ(ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32), screen_before);
+
+  send(QEvent::MouseButtonPress, 4, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, 3, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, 2, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, 2, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{2, 4}));
+  EXPECT_EQ(AccessibleName(ImageWidget()).left(8), "k = 2…4,");
+  const QImage shaded = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int above_axis = rtl::Round(Form1->Image1->Height() * 0.9_x) - 3;
+  EXPECT_EQ(shaded.pixelColor(SlotCentre(3, 5), above_axis), QColor(0x00, 0x78, 0xD7));
+  EXPECT_EQ(shaded.pixelColor(SlotCentre(5, 5), above_axis), screen_before.pixelColor(SlotCentre(5, 5), above_axis));
 }
 
 TEST_F(ChartExtrasQtTest, ShiftF10AndTheMenuKeyOpenTheChartsContextMenu) {

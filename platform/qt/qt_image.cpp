@@ -114,6 +114,32 @@ void ImageWidget::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
+void ImageWidget::Drag(peer::PointerDrag what, QMouseEvent* event) {
+  // The main button's alone (a mouse's left, a pen's tip); moves come only while a button is down.
+  const bool main_button =
+      what == peer::PointerDrag::kMove ? (event->buttons() & Qt::LeftButton) != 0 : event->button() == Qt::LeftButton;
+  if (!main_button || !pointer_drag) return;
+  // A copy: the handler may be replaced while it runs.
+  const std::function<void(peer::PointerDrag, int, int)> drag = pointer_drag;
+  const QPoint at = event->position().toPoint();
+  drag(what, at.x(), at.y());
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) {
+  Drag(peer::PointerDrag::kPress, event);
+  QWidget::mousePressEvent(event);
+}
+
+void ImageWidget::mouseMoveEvent(QMouseEvent* event) {
+  Drag(peer::PointerDrag::kMove, event);
+  QWidget::mouseMoveEvent(event);
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
+  Drag(peer::PointerDrag::kRelease, event);
+  QWidget::mouseReleaseEvent(event);
+}
+
 void ImageWidget::contextMenuEvent(QContextMenuEvent* event) {
   if (menu_entries.empty()) {
     event->ignore();
