@@ -1,9 +1,13 @@
 #include "app/chart_extras.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "canvas/png_encoder.h"
+#include "chart/range_shading.h"
+#include "chart/range_tip.h"
 #include "chart/slot_selection.h"
 #include "chart/value_table.h"
 #include "chart/value_tip.h"
@@ -18,16 +22,27 @@ using namespace platform;
 
 namespace {
 
-chart::SlotKey SlotKeyOf(peer::NavigationKey key) {
+// The key's move, Shift or not; Escape moves nothing.
+std::optional<chart::SlotKey> SlotKeyOf(peer::NavigationKey key) {
   switch (key) {
-    case peer::NavigationKey::kLeft: return chart::SlotKey::kLeft;
-    case peer::NavigationKey::kRight: return chart::SlotKey::kRight;
+    case peer::NavigationKey::kLeft:
+    case peer::NavigationKey::kShiftLeft: return chart::SlotKey::kLeft;
+    case peer::NavigationKey::kRight:
+    case peer::NavigationKey::kShiftRight: return chart::SlotKey::kRight;
     case peer::NavigationKey::kPageUp: return chart::SlotKey::kPageUp;
     case peer::NavigationKey::kPageDown: return chart::SlotKey::kPageDown;
-    case peer::NavigationKey::kHome: return chart::SlotKey::kHome;
-    case peer::NavigationKey::kEnd: return chart::SlotKey::kEnd;
+    case peer::NavigationKey::kHome:
+    case peer::NavigationKey::kShiftHome: return chart::SlotKey::kHome;
+    case peer::NavigationKey::kEnd:
+    case peer::NavigationKey::kShiftEnd: return chart::SlotKey::kEnd;
+    case peer::NavigationKey::kEscape: break;
   }
-  return chart::SlotKey::kHome;
+  return std::nullopt;
+}
+
+bool ExtendsRange(peer::NavigationKey key) {
+  return key == peer::NavigationKey::kShiftLeft || key == peer::NavigationKey::kShiftRight ||
+         key == peer::NavigationKey::kShiftHome || key == peer::NavigationKey::kShiftEnd;
 }
 
 // The tooltip's lines as one line of speech.
@@ -39,7 +54,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 TChartExtras::TChartExtras(TForm1& form)
-    : TComponent(&form), form_(form), window_(form), image_(*form.Image1) {
+    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), overlays_(image_) {
   SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
   SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
   SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
@@ -54,6 +69,7 @@ TChartExtras::TChartExtras(TForm1& form)
                                  {"Copy values", [this] { CopyValues(); }, has_chart},
                                  {"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart}});
   SetCopyCommand(form_, [this] { CopyCommand(); });
+  SetPointerDrag(*form_.Image1, [this](peer::PointerDrag what, int x, int y) { ChartDragged(what, x, y); });
 }
 
 TChartExtras::~TChartExtras() {
@@ -61,8 +77,10 @@ TChartExtras::~TChartExtras() {
   // nothing may call back into it once it is gone.
   SetCopyCommand(window_, nullptr);
   SetNavigationKeys(image_, nullptr);
+  SetPointerDrag(image_, nullptr);
   SetContextMenu(image_, {});
   SetToolTipSource(image_, nullptr);
+  overlays_.HideAll();
 }
 
 TChartExtras* TChartExtras::Of(const TForm1& form) {
@@ -74,8 +92,11 @@ TChartExtras* TChartExtras::Of(const TForm1& form) {
 
 void TChartExtras::ChartCleared() {
   view_ = nullptr;
+  overlays_.HideAll();
   // Nothing to select, nor to reach by Tab, until the next chart.
   selected_.reset();
+  range_.reset();
+  drag_from_.reset();
   SetNavigationKeys(*form_.Image1, nullptr);
   ShowToolTipAt(*form_.Image1, 0, 0, "");
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
@@ -112,13 +133,17 @@ void TChartExtras::CopyCommand() {
 
 void TChartExtras::CopyChart() {
   if (!HasChart()) return;
-  CopyToClipboard(form_, *form_.Image1->Bitmap());
+  // The chart as shown, with its overlays.
+  CopyToClipboard(form_, *form_.Image1->Shown());
 }
 
 void TChartExtras::CopyValues() {
   if (!HasChart()) return;
-  CopyTextToClipboard(form_,
-                      chart::ValueTableText(Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+  const std::string& separator = rtl::DefaultFormatSettings().DecimalSeparator;
+  std::string text = chart::ValueTableText(Chart().probabilities, separator);
+  // With a range selected, its values after the table.
+  if (range_) text += chart::RangeTableLines(*range_, Chart().probabilities, separator);
+  CopyTextToClipboard(form_, text);
 }
 
 void TChartExtras::SaveChartAsPng() {
@@ -127,7 +152,7 @@ void TChartExtras::SaveChartAsPng() {
       "binomial-N" + rtl::IntToStr(Chart().N()) + "-p" + rtl::FloatToShortestText(Chart().p) + ".png";
   const std::optional<std::string> path = AskSaveFileName(form_, {"Save as PNG", suggested, "PNG images", "png"});
   if (!path) return;
-  const std::vector<std::uint8_t> png = canvas::EncodePng(form_.Image1->Bitmap()->Pixels());
+  const std::vector<std::uint8_t> png = canvas::EncodePng(*form_.Image1->Shown());
   try {
     rtl::WriteFileBytes(*path, png);
   } catch (const rtl::EFileWriteError& error) {
@@ -138,13 +163,83 @@ void TChartExtras::SaveChartAsPng() {
 
 void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
   if (!HasChart()) return;
-  selected_ = chart::SlotAfterKey(SlotKeyOf(key), selected_, Chart().probabilities);
+  const std::optional<chart::SlotKey> move = SlotKeyOf(key);
+  if (!move) {
+    ClearSelection();
+    return;
+  }
+  if (!ExtendsRange(key)) {
+    DropRange();
+    selected_ = chart::SlotAfterKey(*move, selected_, Chart().probabilities);
+    // k's own values, also where several k share its pixel column: one step of the
+    // keyboard is one k.
+    if (selected_) ShowValuesAt(*selected_, SelectedValues());
+    return;
+  }
+  const std::optional<std::int32_t> from = selected_;
+  selected_ = chart::SlotAfterKey(*move, selected_, Chart().probabilities);
   if (!selected_) return;
-  // k's own values, also where several k share its pixel column: one step of the
-  // keyboard is one k.
-  const std::optional<chart::ChartPoint> foot = view_->SlotFoot(*selected_);
-  if (!foot) return;
-  ShowToolTipAt(*form_.Image1, foot->x, foot->y, SelectedValues());
+  if (!range_) anchor_ = from.value_or(*selected_);
+  const binomial::SuccessRange range{std::min(anchor_, *selected_), std::max(anchor_, *selected_)};
+  SelectRange(range, *selected_,
+              chart::RangeTipText(range, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+}
+
+void TChartExtras::ChartDragged(peer::PointerDrag what, int x, int y) {
+  if (!HasChart()) return;
+  const std::optional<chart::SlotRange> slots = view_->SlotsAt(x, y);
+  switch (what) {
+    case peer::PointerDrag::kPress:
+      drag_from_ = slots ? std::optional(slots->first) : std::nullopt;
+      dragged_ = false;
+      return;
+    case peer::PointerDrag::kRelease:
+      // The range's values stay in the tip once the button is up (a toolkit may hide a tip
+      // on the release).
+      if (drag_from_ && dragged_ && range_ && selected_) ShowValuesAt(*selected_, range_text_);
+      drag_from_.reset();
+      return;
+    case peer::PointerDrag::kMove: break;
+  }
+  // Off the slots the range stays as it was.
+  if (!drag_from_ || !slots) return;
+  const std::int32_t k = slots->first;
+  if (!dragged_ && k == *drag_from_) return;
+  dragged_ = true;
+  anchor_ = *drag_from_;
+  selected_ = k;
+  const binomial::SuccessRange range{std::min(anchor_, k), std::max(anchor_, k)};
+  if (range_ == range) return;
+  SelectRange(range, k,
+              chart::RangeTipText(range, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+}
+
+void TChartExtras::SelectRange(const binomial::SuccessRange& range, std::int32_t k, std::string text) {
+  range_ = range;
+  range_text_ = std::move(text);
+  overlays_.Show(ChartOverlay::kSelectedRange, [this, range](TCanvas& canvas) {
+    if (view_ != nullptr && view_->Drawn() != nullptr) chart::ShadeRange(canvas, Chart(), {range.first, range.last});
+  });
+  ShowValuesAt(k, range_text_);
+}
+
+void TChartExtras::DropRange() {
+  if (!range_) return;
+  range_.reset();
+  range_text_.clear();
+  overlays_.Hide(ChartOverlay::kSelectedRange);
+}
+
+void TChartExtras::ClearSelection() {
+  DropRange();
+  selected_.reset();
+  ShowToolTipAt(*form_.Image1, 0, 0, "");
+  SetAccessibleName(*form_.Image1, ChartAccessibleName());
+}
+
+void TChartExtras::ShowValuesAt(std::int32_t k, const std::string& text) {
+  const std::optional<chart::ChartPoint> foot = view_->SlotFoot(k);
+  if (foot) ShowToolTipAt(*form_.Image1, foot->x, foot->y, text);
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
@@ -155,6 +250,7 @@ std::string TChartExtras::SelectedValues() const {
 
 std::string TChartExtras::ChartAccessibleName() const {
   if (view_ == nullptr) return form_.ChartView().Name();
+  if (range_) return OneLine(range_text_);
   if (selected_) return OneLine(SelectedValues());
   return view_->AccessibleName();
 }

@@ -4,13 +4,16 @@
 // context menu and Copy by Ctrl+C, names for screen readers, and the values k by k from
 // the keyboard. Attached to Form1 at start-up, as a
 // component the window owns, which listens to what GO does to the chart area. It never
-// draws: the chart's pixels are GO's alone.
+// draws on GO's bitmap: what it shows over the chart lies in overlays, on the screen only
+// (app/chart_overlays.h), which Copy and Save as PNG take as shown.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/chart_overlays.h"
 #include "app/main_form.h"
+#include "binomial/range_sums.h"
 #include "chart/chart_view.h"
 #include "platform/component.h"
 #include "platform/peers.h"
@@ -40,23 +43,48 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // The context menu's commands.
   void CopyChart();
   // The table of the chart's probabilities to the clipboard as text (chart::ValueTableText),
-  // with the user's decimal separator.
+  // with the user's decimal separator; with a range selected, the range's lines after it
+  // (chart::RangeTableLines).
   void CopyValues();
   void SaveChartAsPng();
 
-  // A navigation key pressed on the chart: selects a k (chart/slot_selection.h), shows
-  // its values in the tooltip at its bar and names the chart after them.
+  // A navigation key pressed on the chart. Without Shift: selects a k
+  // (chart/slot_selection.h), shows its values in the tooltip at its bar and names the
+  // chart after them, dropping any range. With Shift: extends a range from that k to the
+  // k the key reaches (a first Shift key starts it at the k the key alone would select),
+  // shades its bars and shows the range's values (chart::RangeTipText) at the k reached.
+  // Escape: nothing selected, no tip.
   void ChartKeyPressed(platform::peer::NavigationKey key);
 
+  // The pointer on the chart: a press and a move while pressed select the range from the k
+  // under the press to the k under the pointer, either way, as for Shift keys; a press and
+  // release at one k (a click) change nothing.
+  void ChartDragged(platform::peer::PointerDrag what, int x, int y);
+
+  // The range of k selected, if any.
+  std::optional<binomial::SuccessRange> SelectedRange() const { return range_; }
+
   // The view's name ("Bar chart of the binomial distribution"), with N and p once a chart
-  // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …".
+  // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …";
+  // while a range is, the range's: "k = 1…3, P(1 ≤ X ≤ 3) = 0.78125, …".
   std::string ChartAccessibleName() const;
+
+  // What is shown over the chart; every layer goes with the chart it was drawn for.
+  TChartOverlays& Overlays() { return overlays_; }
 
  private:
   // The chart drawn; only while HasChart().
   const chart::DrawnChart& Chart() const { return *view_->Drawn(); }
   // The tooltip's text for the selected k alone.
   std::string SelectedValues() const;
+  // Selects range, shades it and shows text in the tip at the foot of k's bar.
+  void SelectRange(const binomial::SuccessRange& range, std::int32_t k, std::string text);
+  // No range: its shading and the keyboard's end of it go; the k stays.
+  void DropRange();
+  // Nothing selected and no tip.
+  void ClearSelection();
+  // Shows text in the tip at the foot of k's bar and names the chart after what is selected.
+  void ShowValuesAt(std::int32_t k, const std::string& text);
 
   TForm1& form_;
   // The same window and its image as the layer's classes: when this component goes,
@@ -65,8 +93,18 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   platform::TImage& image_;
   // The view of the chart drawn, from ChartDrawn to ChartCleared.
   const chart::ChartView* view_ = nullptr;
-  // The k the keyboard selected on this chart, if any.
+  TChartOverlays overlays_;
+  // The k the keyboard selected on this chart, if any: with a range, the end it moves.
   std::optional<std::int32_t> selected_;
+  // The range selected on this chart, if any; the end the keyboard does not move, and the
+  // tip's text for it.
+  std::optional<binomial::SuccessRange> range_;
+  std::int32_t anchor_ = 0;
+  // The k under the pointer's press, while it is pressed on the chart's slots; and whether
+  // it has moved off that k since.
+  std::optional<std::int32_t> drag_from_;
+  bool dragged_ = false;
+  std::string range_text_;
 };
 
 // Start-up: gives form its extras.

@@ -42,7 +42,11 @@ if(BINOMIAL_TESTS AND XVFB_PROGRAM AND OPENBOX_PROGRAM AND XDOTOOL_PROGRAM AND X
   add_test(NAME app_x11_high_dpi
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_high_dpi_test.sh
             $<TARGET_FILE:binomial_program>)
-  set_tests_properties(app_x11_program app_x11_go app_x11_high_dpi PROPERTIES TIMEOUT 90)
+  # The keyboard's values tip taken off the screen by Escape and by the focus leaving.
+  add_test(NAME app_x11_chart_keys
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/with-x11.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/x11_chart_keys_test.sh
+            $<TARGET_FILE:binomial_program>)
+  set_tests_properties(app_x11_program app_x11_go app_x11_high_dpi app_x11_chart_keys PROPERTIES TIMEOUT 90)
 endif()
 
 # The chart's new names announced to screen readers: on a real X server, in a D-Bus session

@@ -31,6 +31,9 @@ class Raster {
   // Copies row y (0 <= y < Height()) into row, which holds Width() colours: the colours
   // Pixel gives, in one call a row, for those who read the whole picture (copy, save).
   virtual void ReadRow(int y, std::span<canvas::TColor> row) const = 0;
+  // Makes every pixel the one of source, a raster of the same size: row by row, a fill a
+  // run of one colour, where a raster has no faster way of its own.
+  virtual void CopyFrom(const Raster& source);
 
   // Sum of the advance widths of text, in pixels.
   virtual int TextWidth(const FontSpec& font, const std::string& text) = 0;

@@ -50,6 +50,17 @@ void SetNavigationKeys(TImage& image, std::function<void(peer::NavigationKey)> k
   keyboard->SetNavigationKeys([keys = std::move(keys)](peer::NavigationKey key) { DispatchEvent([&] { keys(key); }); });
 }
 
+void SetPointerDrag(TImage& image, std::function<void(peer::PointerDrag, int x, int y)> drag) {
+  auto* draggable = dynamic_cast<peer::DraggableImage*>(&image.Peer());
+  if (draggable == nullptr) return;
+  if (!drag) {
+    draggable->SetPointerDrag(nullptr);
+    return;
+  }
+  draggable->SetPointerDrag(
+      [drag = std::move(drag)](peer::PointerDrag what, int x, int y) { DispatchEvent([&] { drag(what, x, y); }); });
+}
+
 void ShowToolTipAt(TImage& image, int x, int y, const std::string& text) {
   if (auto* keyboard = dynamic_cast<peer::KeyboardImage*>(&image.Peer())) keyboard->ShowToolTipAt(x, y, text);
 }
@@ -64,10 +75,12 @@ void SetCopyCommand(TForm& form, std::function<void()> command) {
   desktop->SetCopyCommand([command = std::move(command)] { DispatchEvent(command); });
 }
 
-bool CopyToClipboard(TForm& form, const TBitmap& bitmap) {
+bool CopyToClipboard(TForm& form, const TBitmap& bitmap) { return CopyToClipboard(form, bitmap.Pixels()); }
+
+bool CopyToClipboard(TForm& form, const Raster& picture) {
   auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
   if (desktop == nullptr) return false;
-  desktop->CopyImageToClipboard(bitmap.Pixels());
+  desktop->CopyImageToClipboard(picture);
   return true;
 }
 

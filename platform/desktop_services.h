@@ -31,6 +31,10 @@ void SetContextMenu(TImage& image, std::vector<peer::MenuEntry> entries);
 // set, the image is a tab stop after the window's other controls. null: no tab stop.
 void SetNavigationKeys(TImage& image, std::function<void(peer::NavigationKey)> keys);
 
+// drag runs for the pointer's press on the image, its moves while pressed and its release,
+// at pixel (x, y) of the image; null removes it.
+void SetPointerDrag(TImage& image, std::function<void(peer::PointerDrag, int x, int y)> drag);
+
 // Shows text as the image's tooltip at pixel (x, y), as the pointer resting there would;
 // "" hides it.
 void ShowToolTipAt(TImage& image, int x, int y, const std::string& text);
@@ -39,8 +43,10 @@ void ShowToolTipAt(TImage& image, int x, int y, const std::string& text);
 // Copy of its own; null removes it.
 void SetCopyCommand(TForm& form, std::function<void()> command);
 
-// Puts the bitmap on the clipboard as an image; false where the backend has no clipboard.
+// Puts the bitmap, or a picture, on the clipboard as an image; false where the backend has
+// no clipboard.
 bool CopyToClipboard(TForm& form, const TBitmap& bitmap);
+bool CopyToClipboard(TForm& form, const Raster& picture);
 
 // Puts text (UTF-8, each line ending in "\n") on the clipboard as text, with the line ends
 // of the platform's text clipboard ("\r\n" on Windows); false where the backend has no

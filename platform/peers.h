@@ -224,8 +224,21 @@ class DesktopImage {
   ~DesktopImage() = default;
 };
 
-// The keys that move through values along a control, as a slider's do.
-enum class NavigationKey { kLeft, kRight, kPageUp, kPageDown, kHome, kEnd };
+// The keys that move through values along a control, as a slider's do; with Shift, the
+// keys that extend a selection from there (a list's); Escape, which drops it.
+enum class NavigationKey {
+  kLeft,
+  kRight,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kShiftLeft,
+  kShiftRight,
+  kShiftHome,
+  kShiftEnd,
+  kEscape,
+};
 
 // An image the keyboard reaches, with a tooltip that the program places.
 class KeyboardImage {
@@ -241,6 +254,19 @@ class KeyboardImage {
 
  protected:
   ~KeyboardImage() = default;
+};
+
+// What the pointer (a mouse's main button, a pen) does on an image while pressed.
+enum class PointerDrag { kPress, kMove, kRelease };
+
+// An image that reports the pointer's press, its moves while pressed, and its release.
+class DraggableImage {
+ public:
+  // drag runs with each, at pixel (x, y) of the control; null: nothing runs.
+  virtual void SetPointerDrag(std::function<void(PointerDrag, int x, int y)> drag) = 0;
+
+ protected:
+  ~DraggableImage() = default;
 };
 
 // A top-level window that reaches the clipboard and the save dialog.

@@ -2,8 +2,6 @@
 // peers are given (names, tooltip source, context menu, Copy command) and what they do
 // with the chart that GO drew, error paths included.
 
-#include "app/chart_extras.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +19,13 @@
 #include <system_error>
 #include <vector>
 
+#include "app/chart_extras.h"
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
 #include "chart/chart_geometry.h"
+#include "chart/range_shading.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -39,8 +39,8 @@ namespace {
 
 using platform::memory::DesktopRecord;
 using platform::memory::PlacedToolTip;
-using platform::peer::NavigationKey;
 using platform::memory::TheWorld;
+using platform::peer::NavigationKey;
 using rtl::extended;
 
 DesktopRecord& Desktop() { return TheWorld().desktop; }
@@ -68,7 +68,7 @@ class ChartExtrasTest : public ProgramTest {
     for (const auto& entry : Menu()) enabled.push_back(entry.enabled());
     return enabled;
   }
-  void PressCopyKeys() { Desktop().copy_commands.at(&Form1->Peer())(); }
+  void PressCopyKeys() { Desktop().copy_commands.at (&Form1->Peer())(); }
   // Chooses the context menu's entry of that caption.
   void Choose(const std::string& caption) {
     for (const auto& entry : Menu()) {
@@ -79,7 +79,7 @@ class ChartExtrasTest : public ProgramTest {
   // The chart is a tab stop while it takes navigation keys.
   bool ChartIsATabStop() const { return Desktop().navigation_keys.contains(&Form1->Image1->Peer()); }
   void PressKeys(std::initializer_list<NavigationKey> keys) {
-    for (const NavigationKey key : keys) Desktop().navigation_keys.at(&Form1->Image1->Peer())(key);
+    for (const NavigationKey key : keys) Desktop().navigation_keys.at (&Form1->Image1->Peer())(key);
   }
   PlacedToolTip PlacedTip() const { return Desktop().placed_tool_tips.at(&Form1->Image1->Peer()); }
 
@@ -98,7 +98,6 @@ class ChartExtrasTest : public ProgramTest {
     for (const auto& dialog : driver_->Dialogs()) texts.push_back(dialog.text);
     return texts;
   }
-
 };
 
 TEST_F(ChartExtrasTest, ControlsAreNamedForScreenReadersAndTheChartAfterItsValues) {
@@ -124,11 +123,14 @@ struct CaptionCase {
 
 class LabelCaption : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(LabelCaption, GivesTheEditBoxItsName) { EXPECT_EQ(NameFromLabelCaption(GetParam().caption), GetParam().expected); }
+TEST_P(LabelCaption, GivesTheEditBoxItsName) {
+  EXPECT_EQ(NameFromLabelCaption(GetParam().caption), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelCaption,
-                         ::testing::Values(CaptionCase{"EqualsSign", "N = ", "N"}, CaptionCase{"Colon", "Name:", "Name"},
-                                           CaptionCase{"Blanks", "  p  ", "p"}, CaptionCase{"Nothing", " = ", ""}),
+                         ::testing::Values(CaptionCase{"EqualsSign", "N = ", "N"},
+                                           CaptionCase{"Colon", "Name:", "Name"}, CaptionCase{"Blanks", "  p  ", "p"},
+                                           CaptionCase{"Nothing", " = ", ""}),
                          test_support::RowName);
 
 TEST_F(ChartExtrasTest, ToolTipTellsKItsProbabilityAndBothTailsAsBinary64ReadsThem) {
@@ -284,6 +286,34 @@ TEST_F(ChartExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsTextInTheUsersNumb
   EXPECT_FALSE(Desktop().clipboard_text.has_value());
 }
 
+TEST_F(ChartExtrasTest, CopyValuesWithARangeSelectedAddsTheRangesLinesAfterTheTable) {
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  Go("5", "0,5");
+  Choose("Copy values");
+  ASSERT_TRUE(Desktop().clipboard_text.has_value());
+  const std::string table = *Desktop().clipboard_text;
+  PressKeys({NavigationKey::kHome, NavigationKey::kRight, NavigationKey::kRight, NavigationKey::kShiftRight,
+             NavigationKey::kShiftRight});
+  Choose("Copy values");
+  ASSERT_TRUE(Desktop().clipboard_text.has_value());
+  const std::string text = *Desktop().clipboard_text;
+  ASSERT_EQ(text.substr(0, table.size()), table);
+  const auto lines = TabbedLines(text.substr(table.size()));
+  // An empty line, then the range inside, 25/32, and outside, 7/32, each in full.
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::vector<std::string>{""});
+  ASSERT_EQ(lines[1].size(), 2u);
+  ASSERT_EQ(lines[2].size(), 2u);
+  EXPECT_EQ(lines[1][0], "P(2 ≤ X ≤ 4)");
+  EXPECT_EQ(lines[2][0], "P(X < 2) + P(X > 4)");
+  EXPECT_NEAR(static_cast<double>(rtl::StrToFloat(lines[1][1], rtl::FormatSettings{","})), 25.0 / 32, 1e-15);
+  EXPECT_NEAR(static_cast<double>(rtl::StrToFloat(lines[2][1], rtl::FormatSettings{","})), 7.0 / 32, 1e-15);
+  // Without the selection, the table alone again.
+  PressKeys({NavigationKey::kEscape});
+  Choose("Copy values");
+  EXPECT_EQ(Desktop().clipboard_text, table);
+}
+
 TEST_F(ChartExtrasTest, CopyValuesOfTheLargestChartHasALineForEveryK) {
   Go("16378", "0.5");
   Choose("Copy values");
@@ -325,14 +355,112 @@ TEST_F(ChartExtrasTest, KeysSelectAKShowItsValuesAtItsBarAndNameTheChartAfterThe
     EXPECT_EQ(AccessibleName(*Form1->Image1), step.name);
   }
   PressKeys({NavigationKey::kHome, NavigationKey::kRight, NavigationKey::kRight});
-  EXPECT_EQ(PlacedTip(), (PlacedToolTip{SlotCentre(2, 5), axis_row,
-                                        "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"}));
+  EXPECT_EQ(PlacedTip(),
+            (PlacedToolTip{SlotCentre(2, 5), axis_row, "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"}));
   // With the user's decimal separator, as the tooltip writes it.
   rtl::DefaultFormatSettings().DecimalSeparator = ",";
   PressKeys({NavigationKey::kLeft});
   EXPECT_EQ(AccessibleName(*Form1->Image1), "k = 1, P(X = 1) = 0,15625, P(X ≤ 1) = 0,1875, P(X ≥ 1) = 0,96875");
   EXPECT_EQ(PixelsOf(Picture()), before);
   EXPECT_TRUE(Messages().empty());
+}
+
+// B(5, 1/2) is 1, 5, 10, 10, 5, 1 over 32: every sum below is a binary fraction, written exactly.
+TEST_F(ChartExtrasTest, ShiftKeysSelectARangeFromTheKReachedShadeItAndTellItsValues) {
+  using K = NavigationKey;
+  Go("5", "0.5");
+  const std::vector<platform::TColor> drawn = PixelsOf(Picture());
+  const int axis_row = rtl::Round(Form1->Image1->Height() * 0.9_x);
+  const auto shown = [] { return PixelsOf(*platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer())); };
+  struct Step {
+    std::initializer_list<NavigationKey> keys;
+    int tip_at;  // the k at whose foot the tip stands
+    const char* tip;
+  };
+  const Step steps[] = {
+      {{K::kHome, K::kRight, K::kRight, K::kShiftRight, K::kShiftRight},
+       4,
+       "k = 2…4\nP(2 ≤ X ≤ 4) = 0.78125\n= P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875\nP(X < 2) + P(X > 4) = 0.21875"},
+      // Back past where it started: the range runs the other way from the same k.
+      {{K::kShiftLeft, K::kShiftLeft, K::kShiftLeft},
+       1,
+       "k = 1…2\nP(1 ≤ X ≤ 2) = 0.46875\n= P(X ≤ 2) − P(X ≤ 0) = 0.5 − 0.03125\nP(X < 1) + P(X > 2) = 0.53125"},
+      {{K::kShiftHome}, 0, "k = 0…2\nP(0 ≤ X ≤ 2) = 0.5\n= P(X ≤ 2)\nP(X > 2) = 0.5"},
+      {{K::kShiftEnd}, 5, "k = 2…5\nP(2 ≤ X ≤ 5) = 0.8125\n= P(X ≤ 5) − P(X ≤ 1) = 1 − 0.1875\nP(X < 2) = 0.1875"},
+      // An arrow alone drops the range and moves from the k reached.
+      {{K::kLeft}, 4, "k = 4\nP(X = 4) = 0.15625\nP(X ≤ 4) = 0.96875\nP(X ≥ 4) = 0.1875"},
+      {{K::kShiftLeft},
+       3,
+       "k = 3…4\nP(3 ≤ X ≤ 4) = 0.46875\n= P(X ≤ 4) − P(X ≤ 2) = 0.96875 − 0.5\nP(X < 3) + P(X > 4) = 0.53125"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.tip);
+    PressKeys(step.keys);
+    EXPECT_EQ(PlacedTip(), (PlacedToolTip{SlotCentre(step.tip_at, 5), axis_row, step.tip}));
+    std::string name = step.tip;
+    for (std::size_t at = name.find('\n'); at != std::string::npos; at = name.find('\n', at)) name.replace(at, 1, ", ");
+    EXPECT_EQ(AccessibleName(*Form1->Image1), name);
+  }
+  ASSERT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{3, 4}));
+  // Shaded on the screen only: bars 3 and 4 in the highlight colour, GO's bitmap as drawn.
+  EXPECT_EQ(PixelsOf(Picture()), drawn);
+  const std::vector<platform::TColor> shaded = shown();
+  EXPECT_NE(shaded, drawn);
+  for (int k = 0; k <= 5; ++k) {
+    const std::size_t at = static_cast<std::size_t>((axis_row - 3) * Picture().Width() + SlotCentre(k, 5));
+    EXPECT_EQ(shaded[at], k == 3 || k == 4 ? chart::kRangeHighlightColor : drawn[at]) << k;
+  }
+
+  // Escape: nothing selected, no tip, the chart's own name, GO's chart shown.
+  PressKeys({K::kEscape});
+  EXPECT_EQ(PlacedTip().text, "");
+  EXPECT_EQ(AccessibleName(*Form1->Image1), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  EXPECT_EQ(shown(), drawn);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  // A first Shift key starts at the k the key alone selects.
+  PressKeys({K::kShiftEnd});
+  EXPECT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{5, 5}));
+  // A new chart comes with nothing selected.
+  PressKeys({K::kShiftLeft});
+  Go("6", "0.5");
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  EXPECT_EQ(shown(), PixelsOf(Picture()));
+  EXPECT_EQ(PlacedTip().text, "");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartExtrasTest, ADragSelectsFromTheKPressedToTheKUnderThePointerAndAClickSelectsNothing) {
+  using platform::peer::PointerDrag;
+  Go("5", "0.5");
+  const auto drag = [](PointerDrag what, int x) { Desktop().pointer_drags.at (&Form1->Image1->Peer())(what, x, 100); };
+  const auto range = [] { return TChartExtras::Of(*Form1)->SelectedRange(); };
+  // A click: press and release on bar 3, a move within it.
+  drag(PointerDrag::kPress, SlotCentre(3, 5));
+  drag(PointerDrag::kMove, SlotCentre(3, 5) + 1);
+  drag(PointerDrag::kRelease, SlotCentre(3, 5) + 1);
+  EXPECT_FALSE(range().has_value());
+  EXPECT_EQ(PlacedTip().text, "");
+  // From bar 3 leftwards to bar 1: the range 1..3, its tip at bar 1.
+  drag(PointerDrag::kPress, SlotCentre(3, 5));
+  drag(PointerDrag::kMove, SlotCentre(2, 5));
+  drag(PointerDrag::kMove, SlotCentre(1, 5));
+  EXPECT_EQ(range(), (binomial::SuccessRange{1, 3}));
+  EXPECT_EQ(PlacedTip().x, SlotCentre(1, 5));
+  EXPECT_EQ(PlacedTip().text,
+            "k = 1…3\nP(1 ≤ X ≤ 3) = 0.78125\n= P(X ≤ 3) − P(X ≤ 0) = 0.8125 − 0.03125\n"
+            "P(X < 1) + P(X > 3) = 0.21875");
+  // Off the bars' span the range stays; past the press, the other way.
+  drag(PointerDrag::kMove, 0);
+  EXPECT_EQ(range(), (binomial::SuccessRange{1, 3}));
+  drag(PointerDrag::kMove, SlotCentre(5, 5));
+  drag(PointerDrag::kRelease, SlotCentre(5, 5));
+  EXPECT_EQ(range(), (binomial::SuccessRange{3, 5}));
+  EXPECT_EQ(AccessibleName(*Form1->Image1).substr(0, 10), "k = 3…5,");
+  // Moves after the release select nothing more; the keys go on from the k reached.
+  drag(PointerDrag::kMove, SlotCentre(0, 5));
+  EXPECT_EQ(range(), (binomial::SuccessRange{3, 5}));
+  PressKeys({NavigationKey::kShiftLeft});
+  EXPECT_EQ(range(), (binomial::SuccessRange{3, 4}));
 }
 
 TEST_F(ChartExtrasTest, TheFirstArrowLandsOnTheTallestBar) {
@@ -418,6 +546,38 @@ TEST_F(ChartSaveTest, CancelledDialogWritesNothing) {
   EXPECT_EQ(Desktop().save_requests.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartSaveTest, CopyAndSaveTakeTheChartAsShownWithItsOverlaysWhileGosBitmapStaysAsDrawn) {
+  Go("5", "0.5");
+  const std::vector<platform::TColor> drawn = PixelsOf(Picture());
+  // A black square over the chart's top-left corner, on the screen only.
+  TChartExtras::Of(*Form1)->Overlays().Show(ChartOverlay::kSelectedRange, [](platform::TCanvas& canvas) {
+    canvas.SetPenColor(0x000000);
+    canvas.SetBrushColor(0x000000);
+    canvas.Rectangle(0, 0, 4, 4);
+  });
+  EXPECT_EQ(PixelsOf(Picture()), drawn);
+  const platform::Raster& shown = *platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer());
+  ASSERT_NE(&shown, &Picture());
+  std::vector<platform::TColor> expected = drawn;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) expected[static_cast<std::size_t>(y * Picture().Width() + x)] = 0x000000;
+  EXPECT_EQ(PixelsOf(shown), expected);
+
+  Choose("Copy");
+  ASSERT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_EQ(Desktop().clipboard->pixels, expected);
+  const std::string path = (dir_ / "chart.png").string();
+  Desktop().save_answer = path;
+  Choose("Save as PNG…");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written, canvas::EncodePng(shown));
+
+  // A new chart comes without the layers drawn for the last one.
+  Go("5", "0.5");
+  EXPECT_EQ(platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer()), &Picture());
 }
 
 struct UnwritableCase {

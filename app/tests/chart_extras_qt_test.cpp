@@ -4,9 +4,8 @@
 // interface. Every modal window, the error boxes included, is answered from a timer by
 // one DeskUser at a time, so no test blocks on one.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -18,6 +17,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -229,9 +229,9 @@ TEST_F(ChartExtrasQtTest, TheChartIsATabStopAfterPWhileItShowsBars) {
                                                WidgetOf(*Form1->PEdit), WidgetOf(*Form1->GOButton)};
   EXPECT_EQ(TabStopsFromGo(), without_chart);
   Go("5", "0.5");
-  EXPECT_EQ(TabStopsFromGo(), (std::vector<QWidget*>{WidgetOf(*Form1->ExitButton), WidgetOf(*Form1->NEdit),
-                                                     WidgetOf(*Form1->PEdit), ImageWidget(),
-                                                     WidgetOf(*Form1->GOButton)}));
+  EXPECT_EQ(TabStopsFromGo(),
+            (std::vector<QWidget*>{WidgetOf(*Form1->ExitButton), WidgetOf(*Form1->NEdit), WidgetOf(*Form1->PEdit),
+                                   ImageWidget(), WidgetOf(*Form1->GOButton)}));
   // Back-tab from GO reaches the chart first.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), ImageWidget());
@@ -275,6 +275,71 @@ TEST_F(ChartExtrasQtTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveTheP
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
   EXPECT_EQ(Picture(), bitmap_before);
   EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
+}
+
+TEST_F(ChartExtrasQtTest, ShiftKeysShadeARangeOnTheScreenWhichCopyTakesAndEscapeClears) {
+  Go("5", "0.5");
+  const QImage bitmap_before = Picture();
+  const QImage screen_before = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  FocusChart();
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(ImageWidget(), key);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(ImageWidget(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(AccessibleName(ImageWidget()),
+            "k = 2…4, P(2 ≤ X ≤ 4) = 0.78125, = P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875, "
+            "P(X < 2) + P(X > 4) = 0.21875");
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(),
+            "k = 2…4\nP(2 ≤ X ≤ 4) = 0.78125\n= P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875\n"
+            "P(X < 2) + P(X > 4) = 0.21875");
+  // Bars 2 to 4 in the highlight colour on the screen, just above the axis; GO's bitmap unchanged.
+  const QImage shaded = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int above_axis = rtl::Round(Form1->Image1->Height() * 0.9_x) - 3;
+  const QColor highlight(0x00, 0x78, 0xD7);
+  for (int k = 0; k <= 5; ++k) {
+    const QColor expected = k >= 2 && k <= 4 ? highlight : screen_before.pixelColor(SlotCentre(k, 5), above_axis);
+    EXPECT_EQ(shaded.pixelColor(SlotCentre(k, 5), above_axis), expected) << k;
+  }
+  EXPECT_EQ(Picture(), bitmap_before);
+  // Copy takes the chart as shown.
+  QGuiApplication::clipboard()->clear();
+  NewUser().menu_choice = "Copy";
+  OpenContextMenu();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shaded);
+
+  FocusChart();
+  QTest::keyClick(ImageWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  EXPECT_EQ(ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32), screen_before);
+}
+
+TEST_F(ChartExtrasQtTest, DraggingTheMouseAcrossBarsSelectsThemAndAClickDoesNot) {
+  Go("5", "0.5");
+  const QImage screen_before = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto send = [this](QEvent::Type type, int k, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF at(SlotCentre(k, 5), 100);
+    QMouseEvent event(type, at, ImageWidget()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(ImageWidget(), &event);
+  };
+  // A click on bar 2: nothing selected, the screen as it was.
+  send(QEvent::MouseButtonPress, 2, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, 2, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  // A move without the button pressed selects nothing either.
+  send(QEvent::MouseMove, 4, Qt::NoButton, Qt::NoButton);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  EXPECT_EQ(ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32), screen_before);
+
+  send(QEvent::MouseButtonPress, 4, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, 3, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, 2, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, 2, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{2, 4}));
+  EXPECT_EQ(AccessibleName(ImageWidget()).left(8), "k = 2…4,");
+  const QImage shaded = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int above_axis = rtl::Round(Form1->Image1->Height() * 0.9_x) - 3;
+  EXPECT_EQ(shaded.pixelColor(SlotCentre(3, 5), above_axis), QColor(0x00, 0x78, 0xD7));
+  EXPECT_EQ(shaded.pixelColor(SlotCentre(5, 5), above_axis), screen_before.pixelColor(SlotCentre(5, 5), above_axis));
 }
 
 TEST_F(ChartExtrasQtTest, ShiftF10AndTheMenuKeyOpenTheChartsContextMenu) {

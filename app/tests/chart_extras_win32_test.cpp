@@ -59,7 +59,8 @@ std::vector<std::string> ComboItems(HWND combo) {
   std::vector<std::string> items;
   const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
-    std::wstring item(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+    std::wstring item(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1,
+                      L'\0');
     SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
     items.push_back(Utf8(item.c_str()));
   }
@@ -91,9 +92,11 @@ Pixels PixelsOf(const platform::Raster& raster) {
 Pixels FromBgrx(const std::uint8_t* bytes, int width, int height, bool top_down) {
   Pixels pixels{width, height, {}};
   for (int row = 0; row < height; ++row) {
-    const std::uint8_t* line = bytes + static_cast<std::size_t>(top_down ? row : height - 1 - row) * static_cast<std::size_t>(width) * 4;
+    const std::uint8_t* line =
+        bytes + static_cast<std::size_t>(top_down ? row : height - 1 - row) * static_cast<std::size_t>(width) * 4;
     for (int x = 0; x < width; ++x, line += 4) {
-      pixels.colors.push_back(static_cast<std::uint32_t>(line[0]) << 16 | static_cast<std::uint32_t>(line[1]) << 8 | line[2]);
+      pixels.colors.push_back(static_cast<std::uint32_t>(line[0]) << 16 | static_cast<std::uint32_t>(line[1]) << 8 |
+                              line[2]);
     }
   }
   return pixels;
@@ -254,7 +257,8 @@ class MenuUser {
     const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
     if (code == HC_ACTION && the_user != nullptr) {
       if (call->message == WM_INITMENUPOPUP) the_user->Opened(reinterpret_cast<HMENU>(call->wParam));
-      if (call->message == WM_ENTERIDLE && call->wParam == MSGF_MENU) the_user->Idle(reinterpret_cast<HWND>(call->lParam));
+      if (call->message == WM_ENTERIDLE && call->wParam == MSGF_MENU)
+        the_user->Idle(reinterpret_cast<HWND>(call->lParam));
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
   }
@@ -435,8 +439,8 @@ class NameChangeListener {
  public:
   explicit NameChangeListener(HWND window)
       : window_(window),
-        hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, &Heard,
-                              GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
+        hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, &Heard, GetCurrentProcessId(),
+                              GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
     the_listener = this;
   }
   ~NameChangeListener() {
@@ -459,7 +463,7 @@ class NameChangeListener {
 };
 
 void CALLBACK NameChangeListener::Heard(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object, LONG child,
-                                       DWORD /*thread*/, DWORD /*time*/) {
+                                        DWORD /*thread*/, DWORD /*time*/) {
   if (the_listener == nullptr || window != the_listener->window_) return;
   if (object != OBJID_CLIENT || child != CHILDID_SELF) return;
   the_listener->names.push_back(AccessibleName(window));
@@ -468,9 +472,9 @@ void CALLBACK NameChangeListener::Heard(HWINEVENTHOOK /*hook*/, DWORD /*event*/,
 class Win32ExtrasTest : public ProgramTest {
  protected:
   Win32ExtrasTest() : ProgramTest(Extras::kWith) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("win32_extras_test." + std::to_string(GetCurrentProcessId()) + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        std::filesystem::temp_directory_path() / ("win32_extras_test." + std::to_string(GetCurrentProcessId()) + "." +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   ~Win32ExtrasTest() override {
@@ -650,13 +654,38 @@ TEST_F(Win32ExtrasTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveThePix
   EXPECT_EQ(listener.names,
             (std::vector<std::string>{"k = 0, P(X = 0) = 0.03125, P(X ≤ 0) = 0.03125, P(X ≥ 0) = 1",
                                       "k = 1, P(X = 1) = 0.15625, P(X ≤ 1) = 0.1875, P(X ≥ 1) = 0.96875",
-                                      "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125",
-                                      steps[0].name, steps[1].name, steps[2].name, steps[3].name}));
+                                      "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125", steps[0].name,
+                                      steps[1].name, steps[2].name, steps[3].name}));
   // The arrows stayed on the chart, and the tip goes with the focus.
   EXPECT_EQ(GetFocus(), ImageWindow());
   PressKey(VK_TAB);
   EXPECT_EQ(PlacedToolTip(), "");
   EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(Win32ExtrasTest, ShiftArrowsSelectARangeAndEscapeDropsItWithItsTipKeepingTheWindow) {
+  Go("5", "0.5");
+  Form1->GOButton->SetFocus();
+  PressKey(VK_TAB, true);
+  ASSERT_EQ(GetFocus(), ImageWindow());
+  for (const int key : {VK_HOME, VK_RIGHT, VK_RIGHT}) PressKey(static_cast<WPARAM>(key));
+  PressKey(VK_RIGHT, true);
+  PressKey(VK_RIGHT, true);
+  EXPECT_EQ(AccessibleName(ImageWindow()),
+            "k = 2…4, P(2 ≤ X ≤ 4) = 0.78125, = P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875, "
+            "P(X < 2) + P(X > 4) = 0.21875");
+  EXPECT_EQ(PlacedToolTip(),
+            "k = 2…4\r\nP(2 ≤ X ≤ 4) = 0.78125\r\n= P(X ≤ 4) − P(X ≤ 1) = 0.96875 − 0.1875\r\n"
+            "P(X < 2) + P(X > 4) = 0.21875");
+  PressKey(VK_HOME, true);
+  EXPECT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{0, 2}));
+  // Escape reaches the chart, not the dialog manager: the window stays, the tip goes.
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(GetFocus(), ImageWindow());
+  EXPECT_EQ(PlacedToolTip(), "");
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  EXPECT_EQ(AccessibleName(ImageWindow()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+  EXPECT_TRUE(IsWindowVisible(HandleOf(*Form1)));
 }
 
 struct MenuKeyCase {
@@ -687,7 +716,8 @@ TEST_P(MenuKeys, OpenTheChartsContextMenuAsTheRightButtonDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuKeys,
-                         ::testing::Values(MenuKeyCase{"ShiftF10", VK_F10, true}, MenuKeyCase{"MenuKey", VK_APPS, false}),
+                         ::testing::Values(MenuKeyCase{"ShiftF10", VK_F10, true},
+                                           MenuKeyCase{"MenuKey", VK_APPS, false}),
                          test_support::RowName);
 
 TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
@@ -698,8 +728,7 @@ TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   // A tooltip breaks lines at "\r\n". The values are checked on their own in the
   // in-memory backend's test.
   EXPECT_EQ(ToolTipAt(SlotCentre(2, 5), 100), "k = 2\r\nP(X = 2) = 0.3125\r\nP(X ≤ 2) = 0.5\r\nP(X ≥ 2) = 0.8125");
-  EXPECT_EQ(ToolTipAt(SlotCentre(5, 5), 100),
-            "k = 5\r\nP(X = 5) = 0.03125\r\nP(X ≤ 5) = 1\r\nP(X ≥ 5) = 0.03125");
+  EXPECT_EQ(ToolTipAt(SlotCentre(5, 5), 100), "k = 5\r\nP(X = 5) = 0.03125\r\nP(X ≤ 5) = 1\r\nP(X ≥ 5) = 0.03125");
   // Left of the axis there is nothing to tell.
   EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05_x) - 1, 100), "");
   driver_->ProcessEvents();

@@ -4,6 +4,7 @@
 //   accessible names  AccessibleControl, on every control
 //   tooltip and context menu of the chart  DesktopImage, on the image
 //   navigation keys and a placed tooltip  KeyboardImage, on the image
+//   the pointer's drag  DraggableImage, on the image
 //   clipboard and save dialog  DesktopForm, on the form
 // and for the tests: a click by the user (ClickablePeer), a change of the window's
 // resolution (ResolutionChangingPeer).
@@ -240,10 +241,19 @@ class MemoryButton final : public MemoryWinControl<peer::Button>, public Clickab
   std::string caption_;
 };
 
-class MemoryImage final : public MemoryControl<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
+class MemoryImage final : public MemoryControl<peer::Image>,
+                          public peer::DesktopImage,
+                          public peer::KeyboardImage,
+                          public peer::DraggableImage {
  public:
   using MemoryControl::MemoryControl;
-  void SetPicture(const Raster* picture) override { picture_ = picture; }
+  void SetPicture(const Raster* picture) override {
+    if (picture != nullptr) {
+      TheWorld().pictures[this] = picture;
+    } else {
+      TheWorld().pictures.erase(this);
+    }
+  }
   void Invalidate() override {}
   void SetToolTipSource(std::function<std::string(int x, int y)> source) override {
     TheWorld().desktop.tool_tip_sources[this] = std::move(source);
@@ -261,9 +271,13 @@ class MemoryImage final : public MemoryControl<peer::Image>, public peer::Deskto
   void ShowToolTipAt(int x, int y, const std::string& text) override {
     TheWorld().desktop.placed_tool_tips[this] = {x, y, text};
   }
-
- private:
-  const Raster* picture_ = nullptr;
+  void SetPointerDrag(std::function<void(peer::PointerDrag, int, int)> drag) override {
+    if (drag) {
+      TheWorld().desktop.pointer_drags[this] = std::move(drag);
+    } else {
+      TheWorld().desktop.pointer_drags.erase(this);
+    }
+  }
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ struct DesktopRecord {
   // An image is a tab stop while it has navigation keys.
   std::map<const peer::Control*, std::function<void(peer::NavigationKey)>> navigation_keys;
   std::map<const peer::Control*, PlacedToolTip> placed_tool_tips;
+  std::map<const peer::Control*, std::function<void(peer::PointerDrag, int, int)>> pointer_drags;
   std::map<const peer::Form*, std::function<void()>> copy_commands;
   // What the clipboard holds: an image or a text (each copy replaces the other), none
   // until something is copied.
@@ -78,6 +79,8 @@ struct World {
   // application's connection as "application".
   std::vector<std::string> destroyed;
   DesktopRecord desktop;
+  // What each image shows, by peer, while it shows something.
+  std::map<const peer::Control*, const Raster*> pictures;
 };
 
 // The one world; Reset() restores the defaults between tests.

@@ -3,6 +3,7 @@
 //   accessible names  AccessibleControl, on every control (qt_controls.h, qt_image.h)
 //   tooltip and context menu of the chart  DesktopImage, on the image (qt_image.h)
 //   navigation keys and a placed tooltip  KeyboardImage, on the image (qt_image.h)
+//   the pointer's drag  DraggableImage, on the image (qt_image.h)
 //   clipboard and save dialog  DesktopForm, on the form (qt_form.cpp, over qt_clipboard.h and
 //     qt_save_dialog.h)
 

@@ -56,10 +56,12 @@ void ImageWidget::SetNavigationKeys(std::function<void(peer::NavigationKey)> key
 void ImageWidget::ShowToolTipAt(QPoint pos, const QString& text) {
   if (text.isEmpty()) {
     QToolTip::hideText();
+    placed_tip_shown_ = false;
     keyboard_pos_ = {};
     return;
   }
   keyboard_pos_ = pos;
+  placed_tip_shown_ = true;
   // Shown until the focus moves (Qt hides a tip then) or the pointer leaves the column;
   // not timed out while the user reads it.
   QToolTip::showText(mapToGlobal(pos), text, this, QRect(pos.x(), 0, 1, height()), std::numeric_limits<int>::max());
@@ -81,6 +83,15 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_PageDown: key = peer::NavigationKey::kPageDown; break;
       case Qt::Key_Home: key = peer::NavigationKey::kHome; break;
       case Qt::Key_End: key = peer::NavigationKey::kEnd; break;
+      case Qt::Key_Escape: key = peer::NavigationKey::kEscape; break;
+      default: break;
+    }
+  } else if (modifiers == Qt::ShiftModifier) {
+    switch (event->key()) {
+      case Qt::Key_Left: key = peer::NavigationKey::kShiftLeft; break;
+      case Qt::Key_Right: key = peer::NavigationKey::kShiftRight; break;
+      case Qt::Key_Home: key = peer::NavigationKey::kShiftHome; break;
+      case Qt::Key_End: key = peer::NavigationKey::kShiftEnd; break;
       default: break;
     }
   }
@@ -91,6 +102,42 @@ void ImageWidget::keyPressEvent(QKeyEvent* event) {
   // A copy: the keys may be replaced while they run.
   const std::function<void(peer::NavigationKey)> keys = navigation_keys_;
   keys(*key);
+}
+
+void ImageWidget::focusOutEvent(QFocusEvent* event) {
+  // The keyboard's tip goes with the focus, taken off the screen here rather than left to
+  // the tooltip's own timers; a context menu opened over the chart keeps it.
+  if (placed_tip_shown_ && event->reason() != Qt::PopupFocusReason) {
+    QToolTip::hideText();
+    placed_tip_shown_ = false;
+  }
+  QWidget::focusOutEvent(event);
+}
+
+void ImageWidget::Drag(peer::PointerDrag what, QMouseEvent* event) {
+  // The main button's alone (a mouse's left, a pen's tip); moves come only while a button is down.
+  const bool main_button =
+      what == peer::PointerDrag::kMove ? (event->buttons() & Qt::LeftButton) != 0 : event->button() == Qt::LeftButton;
+  if (!main_button || !pointer_drag) return;
+  // A copy: the handler may be replaced while it runs.
+  const std::function<void(peer::PointerDrag, int, int)> drag = pointer_drag;
+  const QPoint at = event->position().toPoint();
+  drag(what, at.x(), at.y());
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) {
+  Drag(peer::PointerDrag::kPress, event);
+  QWidget::mousePressEvent(event);
+}
+
+void ImageWidget::mouseMoveEvent(QMouseEvent* event) {
+  Drag(peer::PointerDrag::kMove, event);
+  QWidget::mouseMoveEvent(event);
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
+  Drag(peer::PointerDrag::kRelease, event);
+  QWidget::mouseReleaseEvent(event);
 }
 
 void ImageWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,7 @@ class ImageWidget final : public QWidget {
 
   std::function<std::string(int x, int y)> tool_tip_source;
   std::vector<peer::MenuEntry> menu_entries;
+  std::function<void(peer::PointerDrag, int x, int y)> pointer_drag;
 
   // With keys, a tab stop after the window's other widgets; without, none.
   void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys);
@@ -40,18 +42,28 @@ class ImageWidget final : public QWidget {
   bool event(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Tells pointer_drag what the main button did at the event's place.
+  void Drag(peer::PointerDrag what, QMouseEvent* event);
+
   const QImage* picture_ = nullptr;
   std::function<void(peer::NavigationKey)> navigation_keys_;
   // Where the program last placed the tooltip: the keyboard's place on the image, where
   // the context-menu keys open the menu.
   QPoint keyboard_pos_;
+  // Whether the tip the program placed is up.
+  bool placed_tip_shown_ = false;
 };
 
 class QtImage final : public QtControl<peer::Image, ImageWidget>,
                       public peer::DesktopImage,
-                      public peer::KeyboardImage {
+                      public peer::KeyboardImage,
+                      public peer::DraggableImage {
  public:
   using QtControl::QtControl;
   void SetPicture(const Raster* picture) override {
@@ -72,6 +84,9 @@ class QtImage final : public QtControl<peer::Image, ImageWidget>,
   }
   void ShowToolTipAt(int x, int y, const std::string& text) override {
     Typed().ShowToolTipAt({x, y}, QString::fromStdString(text));
+  }
+  void SetPointerDrag(std::function<void(peer::PointerDrag, int x, int y)> drag) override {
+    Typed().pointer_drag = std::move(drag);
   }
 };
 

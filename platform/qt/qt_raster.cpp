@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "platform/peers.h"
@@ -51,6 +52,17 @@ canvas::TColor QImageRaster::Pixel(int x, int y) const { return FromQRgb(image_.
 void QImageRaster::ReadRow(int y, std::span<canvas::TColor> row) const {
   const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
   std::transform(line, line + Width(), row.begin(), FromQRgb);
+}
+
+void QImageRaster::CopyFrom(const Raster& source) {
+  // Another image of the same size and format: its bytes in one go, into this image's own
+  // (sharing them would make a fresh image at the next write, every time).
+  const auto* image = dynamic_cast<const QImageRaster*>(&source);
+  if (image == nullptr || image->image_.size() != image_.size() || image->image_.format() != image_.format()) {
+    Raster::CopyFrom(source);
+    return;
+  }
+  std::memcpy(image_.bits(), image->image_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
 }
 
 int QImageRaster::TextWidth(const FontSpec& font, const std::string& text) {

@@ -101,7 +101,7 @@ void WebImage::OnEvent(const page::Event& event) {
       break;
     }
     case page::EventKind::kNavigationKey:
-      if (navigation_keys_ && event.a >= 0 && event.a <= static_cast<int>(peer::NavigationKey::kEnd)) {
+      if (navigation_keys_ && event.a >= 0 && event.a <= static_cast<int>(peer::NavigationKey::kEscape)) {
         const std::function<void(peer::NavigationKey)> keys = navigation_keys_;
         keys(static_cast<peer::NavigationKey>(event.a));
       }

@@ -7,7 +7,9 @@
   const elements = shared.elements;
   const post = shared.post;
   const kind = page.kind;
-  const navigationKeys = { ArrowLeft: 0, ArrowRight: 1, PageUp: 2, PageDown: 3, Home: 4, End: 5 };
+  // peer::NavigationKey's numbers, without Shift and with it.
+  const navigationKeys = { ArrowLeft: 0, ArrowRight: 1, PageUp: 2, PageDown: 3, Home: 4, End: 5, Escape: 10 };
+  const shiftedNavigationKeys = { ArrowLeft: 6, ArrowRight: 7, Home: 8, End: 9 };
 
   page.newImage = function (formId) {
     const canvas = document.createElement('canvas');
@@ -46,9 +48,11 @@
         post(id, kind.contextMenu, -1, -1);
         return;
       }
-      if (e.key in navigationKeys && !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      const keys = e.shiftKey ? shiftedNavigationKeys : navigationKeys;
+      if (e.key in keys) {
         e.preventDefault();
-        post(id, kind.navigationKey, navigationKeys[e.key]);
+        post(id, kind.navigationKey, keys[e.key]);
       }
     });
     canvas.addEventListener('blur', () => post(id, kind.focusLeft));

@@ -27,7 +27,17 @@ constexpr UINT_PTR kPlacedTool = 1;
 // The navigation key of a key message's virtual key, pressed without Ctrl or Alt.
 std::optional<peer::NavigationKey> NavigationKeyOf(WPARAM key) {
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return std::nullopt;
+  if (GetKeyState(VK_SHIFT) < 0) {
+    switch (key) {
+      case VK_LEFT: return peer::NavigationKey::kShiftLeft;
+      case VK_RIGHT: return peer::NavigationKey::kShiftRight;
+      case VK_HOME: return peer::NavigationKey::kShiftHome;
+      case VK_END: return peer::NavigationKey::kShiftEnd;
+      default: return std::nullopt;
+    }
+  }
   switch (key) {
+    case VK_ESCAPE: return peer::NavigationKey::kEscape;
     case VK_LEFT: return peer::NavigationKey::kLeft;
     case VK_RIGHT: return peer::NavigationKey::kRight;
     case VK_PRIOR: return peer::NavigationKey::kPageUp;
@@ -149,8 +159,13 @@ LRESULT CALLBACK Win32Image::WindowProc(HWND window, UINT message, WPARAM wparam
       if (image != nullptr) image->OpenContextMenu(window, lparam);
       return 0;
     case WM_GETDLGCODE:
-      // The arrow keys come here rather than move the focus, while there are keys to take.
-      return image != nullptr && image->navigation_keys_ ? DLGC_WANTARROWS : 0;
+      // The arrow keys come here rather than move the focus, while there are keys to take;
+      // and Escape, which drops the selection, rather than cancel the window.
+      if (image == nullptr || !image->navigation_keys_) return 0;
+      if (const auto* key = reinterpret_cast<const MSG*>(lparam);
+          key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE)
+        return DLGC_WANTARROWS | DLGC_WANTMESSAGE;
+      return DLGC_WANTARROWS;
     case WM_KEYDOWN:
       if (image != nullptr && image->KeyPressed(window, wparam)) return 0;
       break;
