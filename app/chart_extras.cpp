@@ -1,8 +1,10 @@
 #include "app/chart_extras.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "app/page_address.h"
 #include "canvas/png_encoder.h"
 #include "chart/slot_selection.h"
 #include "chart/value_table.h"
@@ -39,7 +41,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 TChartExtras::TChartExtras(TForm1& form)
-    : TComponent(&form), form_(form), window_(form), image_(*form.Image1) {
+    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), summary_(form) {
   SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
   SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
   SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
@@ -48,11 +50,14 @@ TChartExtras::TChartExtras(TForm1& form)
 
   SetToolTipSource(*form_.Image1, [this](int x, int y) { return ToolTipAt(x, y); });
   const auto has_chart = [this] { return HasChart(); };
-  // The two copies side by side, the chart as a picture and as numbers, and the command
-  // that opens a dialog last.
-  SetContextMenu(*form_.Image1, {{"Copy", [this] { CopyChart(); }, has_chart},
-                                 {"Copy values", [this] { CopyValues(); }, has_chart},
-                                 {"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart}});
+  // The copies side by side, the chart as a picture, as numbers and, on a page with an
+  // address, as a link; then the commands that open a window of their own.
+  std::vector<peer::MenuEntry> menu = {{"Copy", [this] { CopyChart(); }, has_chart},
+                                       {"Copy values", [this] { CopyValues(); }, has_chart}};
+  if (PageAddress(form_)) menu.push_back({"Copy link", [this] { CopyLink(); }, has_chart});
+  menu.push_back({"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart});
+  menu.push_back({"Summary…", [this] { ShowSummary(); }, has_chart});
+  SetContextMenu(*form_.Image1, std::move(menu));
   SetCopyCommand(form_, [this] { CopyCommand(); });
 }
 
@@ -79,6 +84,7 @@ void TChartExtras::ChartCleared() {
   SetNavigationKeys(*form_.Image1, nullptr);
   ShowToolTipAt(*form_.Image1, 0, 0, "");
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
+  summary_.Follow(nullptr);
 }
 
 void TChartExtras::ChartDrawn(const chart::ChartView& view) {
@@ -87,6 +93,7 @@ void TChartExtras::ChartDrawn(const chart::ChartView& view) {
   if (view.Drawn()->N() >= 0)
     SetNavigationKeys(*form_.Image1, [this](peer::NavigationKey key) { ChartKeyPressed(key); });
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
+  summary_.Follow(view.Drawn());
 }
 
 bool TChartExtras::HasChart() const {
@@ -121,6 +128,11 @@ void TChartExtras::CopyValues() {
                       chart::ValueTableText(Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
 }
 
+void TChartExtras::CopyLink() {
+  if (!HasChart()) return;
+  if (const std::optional<std::string> link = ChartLink(form_, Chart())) CopyTextToClipboard(form_, *link);
+}
+
 void TChartExtras::SaveChartAsPng() {
   if (!HasChart()) return;
   const std::string suggested =
@@ -134,6 +146,11 @@ void TChartExtras::SaveChartAsPng() {
     // Raised on to the error dialog, in the user's terms; the chart stays as it is.
     throw rtl::Exception("Cannot save the chart to \"" + error.Path() + "\": " + error.Reason());
   }
+}
+
+void TChartExtras::ShowSummary() {
+  if (!HasChart()) return;
+  summary_.Open(Chart());
 }
 
 void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {

@@ -1,16 +1,16 @@
 #pragma once
 // What the main window offers around its chart, beyond its design: the exact values
-// under the pointer in a tooltip, Copy, Copy values and Save as PNG… in the chart's
-// context menu and Copy by Ctrl+C, names for screen readers, and the values k by k from
-// the keyboard. Attached to Form1 at start-up, as a
-// component the window owns, which listens to what GO does to the chart area. It never
-// draws: the chart's pixels are GO's alone.
+// under the pointer in a tooltip, Copy, Copy values, Copy link (on a page with an
+// address), Save as PNG… and Summary… in the chart's context menu and Copy by Ctrl+C, names for screen readers, and the
+// values k by k from the keyboard. Attached to Form1 at start-up, as a component the window owns, which listens to what
+// GO does to the chart area. It never draws: the chart's pixels are GO's alone.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/main_form.h"
+#include "app/summary_window.h"
 #include "chart/chart_view.h"
 #include "platform/component.h"
 #include "platform/peers.h"
@@ -42,7 +42,13 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // The table of the chart's probabilities to the clipboard as text (chart::ValueTableText),
   // with the user's decimal separator.
   void CopyValues();
+  // The page's address with the chart's N and p to the clipboard (app/page_address.h);
+  // only on a page with an address.
+  void CopyLink();
   void SaveChartAsPng();
+  // Opens the summary window on the chart (app/summary_window.h).
+  void ShowSummary();
+  TSummaryWindow& Summary() { return summary_; }
 
   // A navigation key pressed on the chart: selects a k (chart/slot_selection.h), shows
   // its values in the tooltip at its bar and names the chart after them.
@@ -67,6 +73,7 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   const chart::ChartView* view_ = nullptr;
   // The k the keyboard selected on this chart, if any.
   std::optional<std::int32_t> selected_;
+  TSummaryWindow summary_;
 };
 
 // Start-up: gives form its extras.

@@ -84,4 +84,29 @@ std::optional<std::string> AskSaveFileName(TForm& form, const peer::SaveFileRequ
   return desktop->AskSaveFileName(request);
 }
 
+std::optional<std::string> PageAddress(TForm& form) {
+  auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer());
+  if (addressed == nullptr) return std::nullopt;
+  return addressed->PageAddress();
+}
+
+std::string AddressFragment(TForm& form) {
+  auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer());
+  return addressed != nullptr ? addressed->AddressFragment() : std::string();
+}
+
+void SetOnAddressFragment(TForm& form, std::function<void()> handler) {
+  auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer());
+  if (addressed == nullptr) return;
+  if (!handler) {
+    addressed->SetOnAddressFragment(nullptr);
+    return;
+  }
+  addressed->SetOnAddressFragment([handler = std::move(handler)] { DispatchEvent(handler); });
+}
+
+void ReplaceAddressFragment(TForm& form, const std::string& fragment) {
+  if (auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer())) addressed->ReplaceAddressFragment(fragment);
+}
+
 }  // namespace platform

@@ -39,8 +39,8 @@ namespace {
 
 using platform::memory::DesktopRecord;
 using platform::memory::PlacedToolTip;
-using platform::peer::NavigationKey;
 using platform::memory::TheWorld;
+using platform::peer::NavigationKey;
 using rtl::extended;
 
 DesktopRecord& Desktop() { return TheWorld().desktop; }
@@ -68,7 +68,7 @@ class ChartExtrasTest : public ProgramTest {
     for (const auto& entry : Menu()) enabled.push_back(entry.enabled());
     return enabled;
   }
-  void PressCopyKeys() { Desktop().copy_commands.at(&Form1->Peer())(); }
+  void PressCopyKeys() { Desktop().copy_commands.at (&Form1->Peer())(); }
   // Chooses the context menu's entry of that caption.
   void Choose(const std::string& caption) {
     for (const auto& entry : Menu()) {
@@ -79,7 +79,7 @@ class ChartExtrasTest : public ProgramTest {
   // The chart is a tab stop while it takes navigation keys.
   bool ChartIsATabStop() const { return Desktop().navigation_keys.contains(&Form1->Image1->Peer()); }
   void PressKeys(std::initializer_list<NavigationKey> keys) {
-    for (const NavigationKey key : keys) Desktop().navigation_keys.at(&Form1->Image1->Peer())(key);
+    for (const NavigationKey key : keys) Desktop().navigation_keys.at (&Form1->Image1->Peer())(key);
   }
   PlacedToolTip PlacedTip() const { return Desktop().placed_tool_tips.at(&Form1->Image1->Peer()); }
 
@@ -98,7 +98,6 @@ class ChartExtrasTest : public ProgramTest {
     for (const auto& dialog : driver_->Dialogs()) texts.push_back(dialog.text);
     return texts;
   }
-
 };
 
 TEST_F(ChartExtrasTest, ControlsAreNamedForScreenReadersAndTheChartAfterItsValues) {
@@ -124,11 +123,14 @@ struct CaptionCase {
 
 class LabelCaption : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(LabelCaption, GivesTheEditBoxItsName) { EXPECT_EQ(NameFromLabelCaption(GetParam().caption), GetParam().expected); }
+TEST_P(LabelCaption, GivesTheEditBoxItsName) {
+  EXPECT_EQ(NameFromLabelCaption(GetParam().caption), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelCaption,
-                         ::testing::Values(CaptionCase{"EqualsSign", "N = ", "N"}, CaptionCase{"Colon", "Name:", "Name"},
-                                           CaptionCase{"Blanks", "  p  ", "p"}, CaptionCase{"Nothing", " = ", ""}),
+                         ::testing::Values(CaptionCase{"EqualsSign", "N = ", "N"},
+                                           CaptionCase{"Colon", "Name:", "Name"}, CaptionCase{"Blanks", "  p  ", "p"},
+                                           CaptionCase{"Nothing", " = ", ""}),
                          test_support::RowName);
 
 TEST_F(ChartExtrasTest, ToolTipTellsKItsProbabilityAndBothTailsAsBinary64ReadsThem) {
@@ -199,7 +201,7 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
   Go("5", "x");
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false}));
   PressCopyKeys();
   for (const auto& entry : Menu()) entry.action();
   EXPECT_FALSE(Desktop().clipboard.has_value());
@@ -209,13 +211,54 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 
-TEST_F(ChartExtrasTest, ContextMenuOffersCopyCopyValuesAndSaveOnceAChartIsDrawn) {
+TEST_F(ChartExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnceAChartIsDrawn) {
   std::vector<std::string> captions;
   for (const auto& entry : Menu()) captions.push_back(entry.caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…"}));
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…"}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false}));
   Go("5", "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true}));
+}
+
+// The summary window opens on the chart, follows each GO while open (a GO that ends in an
+// error leaves it open, saying so), and stays closed once the user has closed it.
+TEST_F(ChartExtrasTest, SummaryWindowShowsTheChartsSummaryAndFollowsEachGoWhileOpen) {
+  TSummaryWindow& summary = TChartExtras::Of(*Form1)->Summary();
+  Go("10", "0.5");
+  EXPECT_FALSE(summary.IsOpen());
+  Choose("Summary…");
+  ASSERT_TRUE(summary.IsOpen());
+  EXPECT_EQ(summary.Window()->Text(),
+            "N = 10\np = 0.5\nmean μ = Np = 5\nvariance σ² = Np(1 − p) = 2.5\n"
+            "standard deviation σ = 1.5811388300841898\nmode = 5\nmedian = 5\n"
+            "μ ± σ: k = 4…6, P(4 ≤ X ≤ 6) = 0.65625\nμ ± 2σ: k = 2…8, P(2 ≤ X ≤ 8) = 0.978515625\n"
+            "μ ± 3σ: k = 1…9, P(1 ≤ X ≤ 9) = 0.998046875\n"
+            "σ > 3: no, the normal approximation is rough here (rule of thumb: σ > 3)");
+
+  Go("10", "x");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(summary.IsOpen());
+  EXPECT_EQ(summary.Window()->Text(), "No chart: the summary follows the next chart drawn.");
+
+  // In the user's numbers; N = 0 has its one k and no spread.
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  Go("0", "0,25");
+  EXPECT_EQ(summary.Window()->Text(),
+            "N = 0\np = 0,25\nmean μ = Np = 0\nvariance σ² = Np(1 − p) = 0\nstandard deviation σ = 0\nmode = 0\n"
+            "median = 0\nμ ± σ: k = 0, P(X = 0) = 1\nμ ± 2σ: k = 0, P(X = 0) = 1\nμ ± 3σ: k = 0, P(X = 0) = 1\n"
+            "σ > 3: no, the normal approximation is rough here (rule of thumb: σ > 3)");
+  Go("3", "0,25");
+  EXPECT_TRUE(summary.Window()->Text().starts_with("N = 3\np = 0,25\nmean μ = Np = 0,75\n"))
+      << summary.Window()->Text();
+
+  // Escape or the close box.
+  summary.Window()->Close();
+  EXPECT_FALSE(summary.IsOpen());
+  Go("5", "0,5");
+  EXPECT_FALSE(summary.IsOpen());
+  Choose("Summary…");
+  EXPECT_TRUE(summary.IsOpen());
+  EXPECT_TRUE(summary.Window()->Text().starts_with("N = 5\np = 0,5\n")) << summary.Window()->Text();
 }
 
 TEST_F(ChartExtrasTest, CopyPutsTheBitmapOnTheClipboardButCtrlCLeavesAnEditBoxItsOwnCopy) {
@@ -325,8 +368,8 @@ TEST_F(ChartExtrasTest, KeysSelectAKShowItsValuesAtItsBarAndNameTheChartAfterThe
     EXPECT_EQ(AccessibleName(*Form1->Image1), step.name);
   }
   PressKeys({NavigationKey::kHome, NavigationKey::kRight, NavigationKey::kRight});
-  EXPECT_EQ(PlacedTip(), (PlacedToolTip{SlotCentre(2, 5), axis_row,
-                                        "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"}));
+  EXPECT_EQ(PlacedTip(),
+            (PlacedToolTip{SlotCentre(2, 5), axis_row, "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"}));
   // With the user's decimal separator, as the tooltip writes it.
   rtl::DefaultFormatSettings().DecimalSeparator = ",";
   PressKeys({NavigationKey::kLeft});
@@ -440,7 +483,7 @@ TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothin
   EXPECT_EQ(PixelsOf(Picture()), before);
   EXPECT_EQ(Form1->NEdit->Text(), "5");
   EXPECT_EQ(Form1->PEdit->Text(), "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true}));
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 

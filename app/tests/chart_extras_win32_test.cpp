@@ -27,6 +27,7 @@
 #include "platform/testing/test_driver.h"
 #include "platform/win32/native_peer.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/win32_text_window.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
 #include "test_support/extended_values.h"
@@ -59,7 +60,8 @@ std::vector<std::string> ComboItems(HWND combo) {
   std::vector<std::string> items;
   const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
-    std::wstring item(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+    std::wstring item(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1,
+                      L'\0');
     SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
     items.push_back(Utf8(item.c_str()));
   }
@@ -91,9 +93,11 @@ Pixels PixelsOf(const platform::Raster& raster) {
 Pixels FromBgrx(const std::uint8_t* bytes, int width, int height, bool top_down) {
   Pixels pixels{width, height, {}};
   for (int row = 0; row < height; ++row) {
-    const std::uint8_t* line = bytes + static_cast<std::size_t>(top_down ? row : height - 1 - row) * static_cast<std::size_t>(width) * 4;
+    const std::uint8_t* line =
+        bytes + static_cast<std::size_t>(top_down ? row : height - 1 - row) * static_cast<std::size_t>(width) * 4;
     for (int x = 0; x < width; ++x, line += 4) {
-      pixels.colors.push_back(static_cast<std::uint32_t>(line[0]) << 16 | static_cast<std::uint32_t>(line[1]) << 8 | line[2]);
+      pixels.colors.push_back(static_cast<std::uint32_t>(line[0]) << 16 | static_cast<std::uint32_t>(line[1]) << 8 |
+                              line[2]);
     }
   }
   return pixels;
@@ -254,7 +258,8 @@ class MenuUser {
     const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
     if (code == HC_ACTION && the_user != nullptr) {
       if (call->message == WM_INITMENUPOPUP) the_user->Opened(reinterpret_cast<HMENU>(call->wParam));
-      if (call->message == WM_ENTERIDLE && call->wParam == MSGF_MENU) the_user->Idle(reinterpret_cast<HWND>(call->lParam));
+      if (call->message == WM_ENTERIDLE && call->wParam == MSGF_MENU)
+        the_user->Idle(reinterpret_cast<HWND>(call->lParam));
     }
     return CallNextHookEx(nullptr, code, wparam, lparam);
   }
@@ -435,8 +440,8 @@ class NameChangeListener {
  public:
   explicit NameChangeListener(HWND window)
       : window_(window),
-        hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, &Heard,
-                              GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
+        hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, &Heard, GetCurrentProcessId(),
+                              GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT)) {
     the_listener = this;
   }
   ~NameChangeListener() {
@@ -459,7 +464,7 @@ class NameChangeListener {
 };
 
 void CALLBACK NameChangeListener::Heard(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object, LONG child,
-                                       DWORD /*thread*/, DWORD /*time*/) {
+                                        DWORD /*thread*/, DWORD /*time*/) {
   if (the_listener == nullptr || window != the_listener->window_) return;
   if (object != OBJID_CLIENT || child != CHILDID_SELF) return;
   the_listener->names.push_back(AccessibleName(window));
@@ -468,9 +473,9 @@ void CALLBACK NameChangeListener::Heard(HWINEVENTHOOK /*hook*/, DWORD /*event*/,
 class Win32ExtrasTest : public ProgramTest {
  protected:
   Win32ExtrasTest() : ProgramTest(Extras::kWith) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("win32_extras_test." + std::to_string(GetCurrentProcessId()) + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        std::filesystem::temp_directory_path() / ("win32_extras_test." + std::to_string(GetCurrentProcessId()) + "." +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   ~Win32ExtrasTest() override {
@@ -650,8 +655,8 @@ TEST_F(Win32ExtrasTest, KeysOnTheChartShowAndNameTheSelectedValuesAndLeaveThePix
   EXPECT_EQ(listener.names,
             (std::vector<std::string>{"k = 0, P(X = 0) = 0.03125, P(X ≤ 0) = 0.03125, P(X ≥ 0) = 1",
                                       "k = 1, P(X = 1) = 0.15625, P(X ≤ 1) = 0.1875, P(X ≥ 1) = 0.96875",
-                                      "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125",
-                                      steps[0].name, steps[1].name, steps[2].name, steps[3].name}));
+                                      "k = 2, P(X = 2) = 0.3125, P(X ≤ 2) = 0.5, P(X ≥ 2) = 0.8125", steps[0].name,
+                                      steps[1].name, steps[2].name, steps[3].name}));
   // The arrows stayed on the chart, and the tip goes with the focus.
   EXPECT_EQ(GetFocus(), ImageWindow());
   PressKey(VK_TAB);
@@ -687,7 +692,8 @@ TEST_P(MenuKeys, OpenTheChartsContextMenuAsTheRightButtonDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuKeys,
-                         ::testing::Values(MenuKeyCase{"ShiftF10", VK_F10, true}, MenuKeyCase{"MenuKey", VK_APPS, false}),
+                         ::testing::Values(MenuKeyCase{"ShiftF10", VK_F10, true},
+                                           MenuKeyCase{"MenuKey", VK_APPS, false}),
                          test_support::RowName);
 
 TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
@@ -698,30 +704,72 @@ TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   // A tooltip breaks lines at "\r\n". The values are checked on their own in the
   // in-memory backend's test.
   EXPECT_EQ(ToolTipAt(SlotCentre(2, 5), 100), "k = 2\r\nP(X = 2) = 0.3125\r\nP(X ≤ 2) = 0.5\r\nP(X ≥ 2) = 0.8125");
-  EXPECT_EQ(ToolTipAt(SlotCentre(5, 5), 100),
-            "k = 5\r\nP(X = 5) = 0.03125\r\nP(X ≤ 5) = 1\r\nP(X ≥ 5) = 0.03125");
+  EXPECT_EQ(ToolTipAt(SlotCentre(5, 5), 100), "k = 5\r\nP(X = 5) = 0.03125\r\nP(X ≤ 5) = 1\r\nP(X ≥ 5) = 0.03125");
   // Left of the axis there is nothing to tell.
   EXPECT_EQ(ToolTipAt(rtl::Round(Form1->Image1->Width() * 0.05_x) - 1, 100), "");
   driver_->ProcessEvents();
   EXPECT_EQ(Picture(), before);
 }
 
-TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesAndSaveOnlyWithAChart) {
+TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithAChart) {
   {
     const MenuUser user;
     OpenContextMenu();
-    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…"}));
-    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…"}));
+    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false, false}));
   }
   Go("5", "0.5");
   const MenuUser user;
   OpenContextMenu();
-  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true, true}));
 }
 
 // The table as CF_UNICODETEXT, its lines ending in "\r\n" as text on the Windows
 // clipboard does; the values with the user's separator, the chart's own bits (checked line
 // by line over the in-memory window system). The text replaces a copied image.
+// The summary window: a window of its own owned by the chart's, filled by a read-only
+// multi-line edit box that copies its selection, that follows GO and that Escape closes.
+TEST_F(Win32ExtrasTest, SummaryWindowIsAReadOnlyEditThatCopiesFollowsGoAndClosesWithEscape) {
+  Go("10", "0.5");
+  {
+    MenuUser user;
+    user.choice = "Summary…";
+    OpenContextMenu();
+  }
+  TSummaryWindow& summary = TChartExtras::Of(*Form1)->Summary();
+  ASSERT_TRUE(summary.IsOpen());
+  auto& peer = dynamic_cast<platform::win32::Win32TextWindow&>(summary.Window()->Peer());
+  EXPECT_EQ(GetWindow(peer.Handle(), GW_OWNER), HandleOf(*Form1));
+  const HWND edit = peer.TextControl();
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(edit, GWL_STYLE));
+  EXPECT_EQ(style & (ES_MULTILINE | ES_READONLY), static_cast<DWORD>(ES_MULTILINE | ES_READONLY));
+  EXPECT_EQ(GetFocus(), edit);
+  std::wstring text(4096, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+  EXPECT_TRUE(Utf8(text).starts_with("N = 10\r\np = 0.5\r\nmean μ = Np = 5\r\n")) << Utf8(text);
+
+  // Every line shows whole: the first is at the top and the last line visible.
+  EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  RECT client{};
+  GetClientRect(edit, &client);
+  const auto last_line = static_cast<WPARAM>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0) - 1);
+  const LRESULT last_char = SendMessageW(edit, EM_LINEINDEX, last_line, 0);
+  const LRESULT last_pos = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(last_char), 0);
+  EXPECT_NE(last_pos, -1);
+  EXPECT_LT(static_cast<short>(HIWORD(last_pos)), client.bottom);
+
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SendMessageW(edit, WM_COPY, 0, 0);
+  EXPECT_EQ(ClipboardText(), Utf8(text));
+
+  Go("5", "0.5");
+  EXPECT_EQ(summary.Window()->Text().substr(0, 7), "N = 5\np");
+  SetFocus(edit);
+  PressKey(VK_ESCAPE);
+  EXPECT_FALSE(summary.IsOpen());
+  EXPECT_FALSE(IsWindowVisible(peer.Handle()));
+}
+
 TEST_F(Win32ExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsText) {
   rtl::DefaultFormatSettings().DecimalSeparator = ",";
   Go("5", "0,5");
