@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/page_address.h"
+#include "binomial/normal_approximation.h"
 #include "canvas/png_encoder.h"
+#include "chart/normal_curve.h"
+#include "chart/normal_text.h"
 #include "chart/slot_selection.h"
 #include "chart/value_table.h"
 #include "chart/value_tip.h"
@@ -41,7 +44,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 TChartExtras::TChartExtras(TForm1& form)
-    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), summary_(form) {
+    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), overlays_(image_), summary_(form) {
   SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
   SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
   SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
@@ -52,11 +55,14 @@ TChartExtras::TChartExtras(TForm1& form)
   const auto has_chart = [this] { return HasChart(); };
   // The copies side by side, the chart as a picture, as numbers and, on a page with an
   // address, as a link; then the commands that open a window of their own.
-  std::vector<peer::MenuEntry> menu = {{"Copy", [this] { CopyChart(); }, has_chart},
-                                       {"Copy values", [this] { CopyValues(); }, has_chart}};
-  if (PageAddress(form_)) menu.push_back({"Copy link", [this] { CopyLink(); }, has_chart});
-  menu.push_back({"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart});
-  menu.push_back({"Summary…", [this] { ShowSummary(); }, has_chart});
+  std::vector<peer::MenuEntry> menu = {{"Copy", [this] { CopyChart(); }, has_chart, nullptr},
+                                       {"Copy values", [this] { CopyValues(); }, has_chart, nullptr}};
+  if (PageAddress(form_)) menu.push_back({"Copy link", [this] { CopyLink(); }, has_chart, nullptr});
+  menu.push_back({"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart, nullptr});
+  menu.push_back({"Summary…", [this] { ShowSummary(); }, has_chart, nullptr});
+  // Once chosen it holds for every chart until the program ends.
+  menu.push_back({"Normal approximation", [this] { SetNormalCurve(!normal_curve_); }, has_chart,
+                  [this] { return normal_curve_; }});
   SetContextMenu(*form_.Image1, std::move(menu));
   SetCopyCommand(form_, [this] { CopyCommand(); });
 }
@@ -68,6 +74,7 @@ TChartExtras::~TChartExtras() {
   SetNavigationKeys(image_, nullptr);
   SetContextMenu(image_, {});
   SetToolTipSource(image_, nullptr);
+  overlays_.HideAll();
 }
 
 TChartExtras* TChartExtras::Of(const TForm1& form) {
@@ -79,6 +86,7 @@ TChartExtras* TChartExtras::Of(const TForm1& form) {
 
 void TChartExtras::ChartCleared() {
   view_ = nullptr;
+  overlays_.HideAll();
   // Nothing to select, nor to reach by Tab, until the next chart.
   selected_.reset();
   SetNavigationKeys(*form_.Image1, nullptr);
@@ -94,6 +102,7 @@ void TChartExtras::ChartDrawn(const chart::ChartView& view) {
     SetNavigationKeys(*form_.Image1, [this](peer::NavigationKey key) { ChartKeyPressed(key); });
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
   summary_.Follow(view.Drawn());
+  ShowNormalCurve();
 }
 
 bool TChartExtras::HasChart() const {
@@ -109,7 +118,7 @@ std::string TChartExtras::ToolTipAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height()) return "";
   const auto slots = view_->SlotsAt(x, y);
   if (!slots) return "";
-  return chart::ValueTipText(*slots, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator);
+  return ValuesText(*slots);
 }
 
 void TChartExtras::CopyCommand() {
@@ -119,7 +128,8 @@ void TChartExtras::CopyCommand() {
 
 void TChartExtras::CopyChart() {
   if (!HasChart()) return;
-  CopyToClipboard(form_, *form_.Image1->Bitmap());
+  // The chart as shown, with its overlays.
+  CopyToClipboard(form_, *form_.Image1->Shown());
 }
 
 void TChartExtras::CopyValues() {
@@ -139,13 +149,38 @@ void TChartExtras::SaveChartAsPng() {
       "binomial-N" + rtl::IntToStr(Chart().N()) + "-p" + rtl::FloatToShortestText(Chart().p) + ".png";
   const std::optional<std::string> path = AskSaveFileName(form_, {"Save as PNG", suggested, "PNG images", "png"});
   if (!path) return;
-  const std::vector<std::uint8_t> png = canvas::EncodePng(form_.Image1->Bitmap()->Pixels());
+  const std::vector<std::uint8_t> png = canvas::EncodePng(*form_.Image1->Shown());
   try {
     rtl::WriteFileBytes(*path, png);
   } catch (const rtl::EFileWriteError& error) {
     // Raised on to the error dialog, in the user's terms; the chart stays as it is.
     throw rtl::Exception("Cannot save the chart to \"" + error.Path() + "\": " + error.Reason());
   }
+}
+
+void TChartExtras::SetNormalCurve(bool on) {
+  normal_curve_ = on;
+  ShowNormalCurve();
+}
+
+void TChartExtras::ShowNormalCurve() {
+  if (!normal_curve_ || !HasChart()) {
+    overlays_.Hide(ChartOverlay::kNormalCurve);
+    return;
+  }
+  overlays_.Show(ChartOverlay::kNormalCurve, [this](TCanvas& canvas) {
+    if (HasChart()) chart::DrawNormalCurve(canvas, Chart());
+  });
+}
+
+std::string TChartExtras::ValuesText(const chart::SlotRange& slots) const {
+  const std::string& separator = rtl::DefaultFormatSettings().DecimalSeparator;
+  std::string text = chart::ValueTipText(slots, Chart().probabilities, separator);
+  if (normal_curve_) {
+    text += "\n" + chart::NormalApproximationLine(binomial::NormalApproximation(Chart().N(), Chart().p),
+                                                  {slots.first, slots.last}, separator);
+  }
+  return text;
 }
 
 void TChartExtras::ShowSummary() {
@@ -165,10 +200,7 @@ void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
-std::string TChartExtras::SelectedValues() const {
-  return chart::ValueTipText({*selected_, *selected_}, Chart().probabilities,
-                             rtl::DefaultFormatSettings().DecimalSeparator);
-}
+std::string TChartExtras::SelectedValues() const { return ValuesText({*selected_, *selected_}); }
 
 std::string TChartExtras::ChartAccessibleName() const {
   if (view_ == nullptr) return form_.ChartView().Name();

@@ -1,14 +1,18 @@
 #pragma once
 // What the main window offers around its chart, beyond its design: the exact values
 // under the pointer in a tooltip, Copy, Copy values, Copy link (on a page with an
-// address), Save as PNG… and Summary… in the chart's context menu and Copy by Ctrl+C, names for screen readers, and the
-// values k by k from the keyboard. Attached to Form1 at start-up, as a component the window owns, which listens to what
-// GO does to the chart area. It never draws: the chart's pixels are GO's alone.
+// address), Save as PNG…, Summary… and the normal curve in the chart's context menu and
+// Copy by Ctrl+C, names for screen readers, and the values k by k from the keyboard.
+// Attached to Form1 at start-up, as a component the window owns, which listens to what GO
+// does to the chart area. It never draws on GO's bitmap: what it shows over the chart lies
+// in overlays, on the screen only (app/chart_overlays.h), which Copy and Save as PNG take
+// as shown.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/chart_overlays.h"
 #include "app/main_form.h"
 #include "app/summary_window.h"
 #include "chart/chart_view.h"
@@ -46,6 +50,10 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // only on a page with an address.
   void CopyLink();
   void SaveChartAsPng();
+  // "Normal approximation": the normal curve over each chart from now on (on) or no more,
+  // and its approximation in the tooltip.
+  void SetNormalCurve(bool on);
+  bool NormalCurve() const { return normal_curve_; }
   // Opens the summary window on the chart (app/summary_window.h).
   void ShowSummary();
   TSummaryWindow& Summary() { return summary_; }
@@ -58,9 +66,17 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …".
   std::string ChartAccessibleName() const;
 
+  // What is shown over the chart; every layer goes with the chart it was drawn for.
+  TChartOverlays& Overlays() { return overlays_; }
+
  private:
   // The chart drawn; only while HasChart().
   const chart::DrawnChart& Chart() const { return *view_->Drawn(); }
+  // The curve's overlay while the item is on and there is a chart, none otherwise.
+  void ShowNormalCurve();
+  // The tooltip's text for slots: their values, and with the curve on the normal
+  // approximation's line.
+  std::string ValuesText(const chart::SlotRange& slots) const;
   // The tooltip's text for the selected k alone.
   std::string SelectedValues() const;
 
@@ -71,9 +87,12 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   platform::TImage& image_;
   // The view of the chart drawn, from ChartDrawn to ChartCleared.
   const chart::ChartView* view_ = nullptr;
+  TChartOverlays overlays_;
   // The k the keyboard selected on this chart, if any.
   std::optional<std::int32_t> selected_;
   TSummaryWindow summary_;
+  // "Normal approximation" chosen: off at start.
+  bool normal_curve_ = false;
 };
 
 // Start-up: gives form its extras.

@@ -19,6 +19,8 @@ class TBitmap : public TObject {
   int Height() const { return raster_->Height(); }
   TCanvas& Canvas() { return *canvas_; }
   const Raster& Pixels() const { return *raster_; }
+  // Takes source's size and pixels.
+  void Assign(const TBitmap& source);
 
  private:
   std::unique_ptr<Raster> raster_;

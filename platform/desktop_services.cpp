@@ -29,10 +29,11 @@ void SetContextMenu(TImage& image, std::vector<peer::MenuEntry> entries) {
   if (desktop == nullptr) return;
   for (peer::MenuEntry& entry : entries) {
     entry.action = [action = std::move(entry.action)] { DispatchEvent(action); };
-    if (entry.enabled) {
-      entry.enabled = [enabled = std::move(entry.enabled)] {
+    for (std::function<bool()>* state : {&entry.enabled, &entry.checked}) {
+      if (!*state) continue;
+      *state = [asked = std::move(*state)] {
         bool result = false;
-        DispatchEvent([&] { result = enabled(); });
+        DispatchEvent([&] { result = asked(); });
         return result;
       };
     }
@@ -64,10 +65,12 @@ void SetCopyCommand(TForm& form, std::function<void()> command) {
   desktop->SetCopyCommand([command = std::move(command)] { DispatchEvent(command); });
 }
 
-bool CopyToClipboard(TForm& form, const TBitmap& bitmap) {
+bool CopyToClipboard(TForm& form, const TBitmap& bitmap) { return CopyToClipboard(form, bitmap.Pixels()); }
+
+bool CopyToClipboard(TForm& form, const Raster& picture) {
   auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
   if (desktop == nullptr) return false;
-  desktop->CopyImageToClipboard(bitmap.Pixels());
+  desktop->CopyImageToClipboard(picture);
   return true;
 }
 

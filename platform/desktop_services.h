@@ -39,8 +39,10 @@ void ShowToolTipAt(TImage& image, int x, int y, const std::string& text);
 // Copy of its own; null removes it.
 void SetCopyCommand(TForm& form, std::function<void()> command);
 
-// Puts the bitmap on the clipboard as an image; false where the backend has no clipboard.
+// Puts the bitmap, or a picture, on the clipboard as an image; false where the backend has
+// no clipboard.
 bool CopyToClipboard(TForm& form, const TBitmap& bitmap);
+bool CopyToClipboard(TForm& form, const Raster& picture);
 
 // Puts text (UTF-8, each line ending in "\n") on the clipboard as text, with the line ends
 // of the platform's text clipboard ("\r\n" on Windows); false where the backend has no

@@ -211,6 +211,9 @@ struct MenuEntry {
   std::function<void()> action;
   // Asked each time the menu opens; null: always enabled.
   std::function<bool()> enabled;
+  // A check item: asked each time the menu opens whether it shows its check mark; null: a
+  // plain command.
+  std::function<bool()> checked;
 };
 
 // What the save dialog asks for.

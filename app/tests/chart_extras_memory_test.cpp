@@ -26,6 +26,7 @@
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
 #include "chart/chart_geometry.h"
+#include "chart/normal_curve.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -201,7 +202,7 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
   Go("5", "x");
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false}));
   PressCopyKeys();
   for (const auto& entry : Menu()) entry.action();
   EXPECT_FALSE(Desktop().clipboard.has_value());
@@ -214,10 +215,65 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
 TEST_F(ChartExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnceAChartIsDrawn) {
   std::vector<std::string> captions;
   for (const auto& entry : Menu()) captions.push_back(entry.caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…"}));
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false}));
   Go("5", "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true}));
+}
+
+// "Normal approximation": a check item, off at start; on, the curve lies over each chart in
+// an overlay (GO's bitmap as drawn), Copy takes it, and the tip adds the approximation;
+// for N = 0 nothing is drawn and the tip says why.
+TEST_F(ChartExtrasTest, NormalApproximationDrawsTheCurveOverEachChartAndAddsItToTheTip) {
+  const auto checked = [this] {
+    for (const auto& entry : Menu()) {
+      if (entry.caption == "Normal approximation") return entry.checked && entry.checked();
+    }
+    return false;
+  };
+  const auto curve_pixels = [](const std::vector<platform::TColor>& pixels) {
+    return std::count(pixels.begin(), pixels.end(), chart::kNormalCurveColor);
+  };
+  Go("100", "0.5");
+  EXPECT_FALSE(checked());
+  const std::vector<platform::TColor> bitmap = PixelsOf(Picture());
+  EXPECT_EQ(PixelsOf(*Form1->Image1->Shown()), bitmap);
+  EXPECT_EQ(ToolTip(SlotCentre(50, 100), 100).find("normal"), std::string::npos);
+
+  Choose("Normal approximation");
+  EXPECT_TRUE(checked());
+  EXPECT_EQ(PixelsOf(Picture()), bitmap);
+  const std::vector<platform::TColor> shown = PixelsOf(*Form1->Image1->Shown());
+  const int width = Form1->Image1->Width();
+  // One vertex a column across the axis, at least, and nothing but the curve changed.
+  const chart::ChartGeometry geometry(width, Form1->Image1->Height(), 100);
+  EXPECT_GE(curve_pixels(shown), geometry.L());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != bitmap[i]) {
+      ASSERT_EQ(shown[i], chart::kNormalCurveColor) << "pixel " << i;
+    }
+  }
+  // Φ(0.1) − Φ(−0.1) = 0.0796556745…
+  EXPECT_NE(ToolTip(SlotCentre(50, 100), 100).find("\nnormal ≈ 0.0796556"), std::string::npos)
+      << ToolTip(SlotCentre(50, 100), 100);
+  Choose("Copy");
+  ASSERT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_EQ(Desktop().clipboard->pixels, shown);
+
+  // It stays on for the next chart; N = 0 has no curve.
+  Go("20", "0.3");
+  EXPECT_TRUE(checked());
+  EXPECT_GT(curve_pixels(PixelsOf(*Form1->Image1->Shown())), 0);
+  Go("0", "0.3");
+  EXPECT_EQ(PixelsOf(*Form1->Image1->Shown()), PixelsOf(Picture()));
+  EXPECT_NE(ToolTip(SlotCentre(0, 0), 100).find("\nnormal ≈ none: σ = 0, no curve"), std::string::npos)
+      << ToolTip(SlotCentre(0, 0), 100);
+
+  Go("100", "0.5");
+  Choose("Normal approximation");
+  EXPECT_FALSE(checked());
+  EXPECT_EQ(PixelsOf(*Form1->Image1->Shown()), PixelsOf(Picture()));
 }
 
 // The summary window opens on the chart, follows each GO while open (a GO that ends in an
@@ -463,6 +519,38 @@ TEST_F(ChartSaveTest, CancelledDialogWritesNothing) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(ChartSaveTest, CopyAndSaveTakeTheChartAsShownWithItsOverlaysWhileGosBitmapStaysAsDrawn) {
+  Go("5", "0.5");
+  const std::vector<platform::TColor> drawn = PixelsOf(Picture());
+  // A black square over the chart's top-left corner, on the screen only.
+  TChartExtras::Of(*Form1)->Overlays().Show(ChartOverlay::kSelectedRange, [](platform::TCanvas& canvas) {
+    canvas.SetPenColor(0x000000);
+    canvas.SetBrushColor(0x000000);
+    canvas.Rectangle(0, 0, 4, 4);
+  });
+  EXPECT_EQ(PixelsOf(Picture()), drawn);
+  const platform::Raster& shown = *platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer());
+  ASSERT_NE(&shown, &Picture());
+  std::vector<platform::TColor> expected = drawn;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) expected[static_cast<std::size_t>(y * Picture().Width() + x)] = 0x000000;
+  EXPECT_EQ(PixelsOf(shown), expected);
+
+  Choose("Copy");
+  ASSERT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_EQ(Desktop().clipboard->pixels, expected);
+  const std::string path = (dir_ / "chart.png").string();
+  Desktop().save_answer = path;
+  Choose("Save as PNG…");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written, canvas::EncodePng(shown));
+
+  // A new chart comes without the layers drawn for the last one.
+  Go("5", "0.5");
+  EXPECT_EQ(platform::memory::TheWorld().pictures.at(&Form1->Image1->Peer()), &Picture());
+}
+
 struct UnwritableCase {
   const char* name;
   const char* path;  // relative ones inside the test's folder
@@ -483,7 +571,7 @@ TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothin
   EXPECT_EQ(PixelsOf(Picture()), before);
   EXPECT_EQ(Form1->NEdit->Text(), "5");
   EXPECT_EQ(Form1->PEdit->Text(), "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true}));
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 

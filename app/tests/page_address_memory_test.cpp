@@ -137,7 +137,8 @@ TEST_F(PageAddressTest, TheAddressFollowsEachChartAndCopyLinkCopiesIt) {
     captions.push_back(entry.caption);
     if (entry.caption == "Copy link") entry.action();
   }
-  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…",
+                                                "Normal approximation"}));
   EXPECT_EQ(TheWorld().desktop.clipboard_text, "https://example.test/binomial/#N=7&p=0.1");
 }
 

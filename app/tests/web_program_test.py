@@ -363,7 +363,7 @@ class ChartExtrasTest(SiteTestCase):
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => [b.textContent, !b.disabled])")
         self.assertEqual(entries, [["Copy", True], ["Copy values", True], ["Copy link", True], ["Save as PNG…", True],
-                                   ["Summary…", True]])
+                                   ["Summary…", True], ["Normal approximation", True]])
         page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         page.wait_for_program()
         saved = downloads / "binomial-N5-p0.5.png"
@@ -461,6 +461,36 @@ class SummaryWindowTest(SiteTestCase):
         self.assertEqual(page.console_errors(), [])
 
 
+class NormalApproximationTest(SiteTestCase):
+    def menu(self, page: Page):
+        ActionChains(page.driver).context_click(page.image()).perform()
+        page.wait_for_program()
+        return page.script("return [...document.querySelectorAll('.menu > button')]"
+                           ".map(b => [b.textContent, b.getAttribute('role'), b.getAttribute('aria-checked')])")
+
+    def curve_pixels(self, page: Page) -> int:
+        _, _, pixels = page.canvas_pixels()
+        return sum(1 for i in range(0, len(pixels), 3) if pixels[i : i + 3] == b"\xb0\x00\x00")
+
+    def test_the_check_item_draws_the_curve_over_the_chart_and_stays_on(self):
+        page = self.open_page()
+        page.type_into("N", "100")
+        page.press_go_by_keyboard()
+        self.assertEqual(self.curve_pixels(page), 0)
+        self.assertEqual(self.menu(page)[-1], ["Normal approximation", "menuitemcheckbox", "false"])
+        page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Normal approximation').click()")
+        page.wait_for_program()
+        _, _, width, _ = page.rect(page.image())
+        self.assertGreaterEqual(self.curve_pixels(page), int(width * 0.9) - 1)
+        self.assertEqual(self.menu(page)[-1], ["Normal approximation", "menuitemcheckbox", "true"])
+        page.press(Keys.ESCAPE)
+        page.wait_for_program()
+        page.type_into("N", "30")
+        page.press_go_by_keyboard()
+        self.assertGreater(self.curve_pixels(page), 0)
+        self.assertEqual(page.console_errors(), [])
+
+
 class PageAddressTest(SiteTestCase):
     def open_page_at(self, fragment: str) -> Page:
         page = Page(self.server.url + fragment)
@@ -522,7 +552,7 @@ class PageAddressTest(SiteTestCase):
         ActionChains(page.driver).context_click(page.image()).perform()
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => b.textContent)")
-        self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…"])
+        self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…", "Normal approximation"])
         page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Copy link').click()")
         page.wait_for_program()
         address = page.script("return location.href.split('#')[0]")

@@ -274,7 +274,13 @@ class MemoryButton final : public MemoryWinControl<peer::Button>, public Clickab
 class MemoryImage final : public MemoryControl<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
  public:
   using MemoryControl::MemoryControl;
-  void SetPicture(const Raster* picture) override { picture_ = picture; }
+  void SetPicture(const Raster* picture) override {
+    if (picture != nullptr) {
+      TheWorld().pictures[this] = picture;
+    } else {
+      TheWorld().pictures.erase(this);
+    }
+  }
   void Invalidate() override {}
   void SetToolTipSource(std::function<std::string(int x, int y)> source) override {
     TheWorld().desktop.tool_tip_sources[this] = std::move(source);
@@ -292,9 +298,6 @@ class MemoryImage final : public MemoryControl<peer::Image>, public peer::Deskto
   void ShowToolTipAt(int x, int y, const std::string& text) override {
     TheWorld().desktop.placed_tool_tips[this] = {x, y, text};
   }
-
- private:
-  const Raster* picture_ = nullptr;
 };
 
 class MemoryTextWindow final : public peer::TextWindow {

@@ -88,6 +88,8 @@ struct World {
   // application's connection as "application".
   std::vector<std::string> destroyed;
   DesktopRecord desktop;
+  // What each image shows, by peer, while it shows something.
+  std::map<const peer::Control*, const Raster*> pictures;
   // Set before a form is made: the form is a page with this address. Showing it posts
   // on_fragment where the fragment is not empty, as a page loaded from a link does.
   std::optional<PageRecord> page;

@@ -5,10 +5,8 @@
 // Text in the in-memory window system advances half the font's height (8 for the
 // default font) per byte, rounded down, and is as tall as the height.
 
-#include "platform/std_controls.h"
-
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/std_controls.h"
 #include "platform/tests/memory_fixture.h"
 #include "rtl/errors.h"
 
@@ -34,8 +33,7 @@ using platform::TObject;
 using ControlsTest = platform::testing::MainFormTest;
 
 TEST_F(ControlsTest, EachSetterKeepsTheOtherBounds) {
-  const std::vector<TControl*> controls = {new TLabel(form_), new TEdit(form_), new TButton(form_),
-                                           new TImage(form_)};
+  const std::vector<TControl*> controls = {new TLabel(form_), new TEdit(form_), new TButton(form_), new TImage(form_)};
   for (TControl* control : controls) {
     EXPECT_EQ(control->Parent(), form_);
     EXPECT_EQ(control->Owner(), form_);
@@ -159,6 +157,58 @@ TEST_F(ControlsTest, ImageHasNoBitmapUntilItsCanvasIsUsedAndKeepsItsFirstSize) {
   EXPECT_EQ(image->Bitmap(), bitmap);
   EXPECT_EQ(image->Bitmap()->Width(), 105);
   EXPECT_EQ(image->Bitmap()->Height(), 70);
+}
+
+// A filled square [left, left + 3) x [top, top + 3) of colour, pen and brush alike.
+platform::TImage::TOverlay Square(int left, int top, platform::TColor colour) {
+  return [=](platform::TCanvas& canvas) {
+    canvas.SetPenColor(colour);
+    canvas.SetBrushColor(colour);
+    canvas.Rectangle(left, top, left + 3, top + 3);
+  };
+}
+
+TEST_F(ControlsTest, ImageShowsOverlaysInOrderOverACopyOfItsBitmapAndTheBitmapAloneWithout) {
+  constexpr platform::TColor kRed = 0x0000FF;
+  constexpr platform::TColor kBlue = 0xFF0000;
+  constexpr platform::TColor kGreen = 0x00FF00;
+  auto* image = new TImage(form_);
+  image->SetBounds(0, 0, 12, 8);
+  EXPECT_EQ(image->Shown(), nullptr);
+  image->Canvas().SetPenColor(kGreen);
+  image->Canvas().MoveTo(0, 0);
+  image->Canvas().LineTo(12, 0);
+  const platform::Raster& bitmap = image->Bitmap()->Pixels();
+  const auto shown_by_peer = [&] { return World().pictures.at(&image->Peer()); };
+  EXPECT_EQ(shown_by_peer(), &bitmap);
+  EXPECT_EQ(image->Shown(), &bitmap);
+
+  // The second square overlaps the first at (3, 3) and lies over it; the first covers
+  // the bitmap's green row at (1, 0) .. (3, 0).
+  image->SetOverlays({Square(1, 0, kRed), Square(3, 3, kBlue)});
+  const platform::Raster* shown = image->Shown();
+  ASSERT_NE(shown, &bitmap);
+  EXPECT_EQ(shown_by_peer(), shown);
+  EXPECT_EQ(shown->Pixel(1, 0), kRed);
+  EXPECT_EQ(shown->Pixel(2, 2), kRed);
+  EXPECT_EQ(shown->Pixel(3, 3), kBlue);
+  EXPECT_EQ(shown->Pixel(5, 5), kBlue);
+  EXPECT_EQ(shown->Pixel(0, 0), kGreen);
+  EXPECT_EQ(shown->Pixel(11, 0), kGreen);
+  EXPECT_EQ(shown->Pixel(6, 6), platform::TColor{0xFFFFFF});
+  // The bitmap keeps what was drawn on it.
+  EXPECT_EQ(bitmap.Pixel(1, 0), kGreen);
+  EXPECT_EQ(bitmap.Pixel(3, 3), platform::TColor{0xFFFFFF});
+
+  // Drawing on the bitmap shows again under the overlays.
+  image->Canvas().MoveTo(0, 7);
+  image->Canvas().LineTo(12, 7);
+  EXPECT_EQ(image->Shown()->Pixel(6, 7), kGreen);
+  EXPECT_EQ(image->Shown()->Pixel(4, 4), kBlue);
+
+  image->SetOverlays({});
+  EXPECT_EQ(image->Shown(), &bitmap);
+  EXPECT_EQ(shown_by_peer(), &bitmap);
 }
 
 }  // namespace

@@ -86,8 +86,11 @@ EM_JS(void, binomial_set_image_tab_stop, (int image, int on), { BinomialPage.set
 EM_JS(void, binomial_show_tool_tip, (int element, int x, int y, const char* text), {
   BinomialPage.showToolTip(element, x, y, UTF8ToString(text));
 });
-EM_JS(void, binomial_show_menu, (int element, int x, int y, const char* captions, int enabled_bits), {
-  const entries = UTF8ToString(captions).split('\n').map((caption, i) => [caption, ((enabled_bits >> i) & 1) !== 0]);
+EM_JS(void, binomial_show_menu, (int element, int x, int y, const char* captions, int enabled_bits, int check_bits,
+                                 int checked_bits), {
+  const entries = UTF8ToString(captions).split('\n').map((caption, i) => [
+    caption, ((enabled_bits >> i) & 1) !== 0, ((check_bits >> i) & 1) !== 0 ? ((checked_bits >> i) & 1) !== 0 : null
+  ]);
   BinomialPage.showMenu(element, x, y, entries);
 });
 
@@ -189,15 +192,19 @@ void SetImageTabStop(int image, bool on) { binomial_set_image_tab_stop(image, on
 void ShowToolTip(int element, int x, int y, const std::string& text) {
   binomial_show_tool_tip(element, x, y, text.c_str());
 }
-void ShowMenu(int element, int x, int y, const std::vector<std::pair<std::string, bool>>& entries) {
+void ShowMenu(int element, int x, int y, const std::vector<MenuItem>& entries) {
   std::string captions;
   int enabled_bits = 0;
+  int check_bits = 0;
+  int checked_bits = 0;
   for (std::size_t i = 0; i < entries.size() && i < 31; ++i) {
     if (i > 0) captions += '\n';
-    captions += entries[i].first;
-    if (entries[i].second) enabled_bits |= 1 << i;
+    captions += entries[i].caption;
+    if (entries[i].enabled) enabled_bits |= 1 << i;
+    if (entries[i].check != MenuItem::Check::kNone) check_bits |= 1 << i;
+    if (entries[i].check == MenuItem::Check::kChecked) checked_bits |= 1 << i;
   }
-  binomial_show_menu(element, x, y, captions.c_str(), enabled_bits);
+  binomial_show_menu(element, x, y, captions.c_str(), enabled_bits, check_bits, checked_bits);
 }
 
 int NewTextWindow() { return binomial_new_text_window(); }

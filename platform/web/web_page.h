@@ -96,8 +96,14 @@ void ShowPicture(int image, const std::uint32_t* pixels, int width, int height);
 void ClearPicture(int image);
 void SetImageTabStop(int image, bool on);
 void ShowToolTip(int element, int x, int y, const std::string& text);
-// entries: caption and whether it is enabled.
-void ShowMenu(int element, int x, int y, const std::vector<std::pair<std::string, bool>>& entries);
+struct MenuItem {
+  enum class Check { kNone, kUnchecked, kChecked };
+  std::string caption;
+  bool enabled = true;
+  // A check item shows whether it is checked.
+  Check check = Check::kNone;
+};
+void ShowMenu(int element, int x, int y, const std::vector<MenuItem>& entries);
 
 // ---- the text window ----
 int NewTextWindow();
