@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/page_address.h"
+#include "binomial/normal_approximation.h"
 #include "canvas/png_encoder.h"
+#include "chart/normal_curve.h"
+#include "chart/normal_text.h"
 #include "chart/range_shading.h"
 #include "chart/range_tip.h"
 #include "chart/slot_selection.h"
@@ -54,7 +58,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 TChartExtras::TChartExtras(TForm1& form)
-    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), overlays_(image_) {
+    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), overlays_(image_), summary_(form) {
   SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
   SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
   SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
@@ -63,11 +67,17 @@ TChartExtras::TChartExtras(TForm1& form)
 
   SetToolTipSource(*form_.Image1, [this](int x, int y) { return ToolTipAt(x, y); });
   const auto has_chart = [this] { return HasChart(); };
-  // The two copies side by side, the chart as a picture and as numbers, and the command
-  // that opens a dialog last.
-  SetContextMenu(*form_.Image1, {{"Copy", [this] { CopyChart(); }, has_chart},
-                                 {"Copy values", [this] { CopyValues(); }, has_chart},
-                                 {"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart}});
+  // The copies side by side, the chart as a picture, as numbers and, on a page with an
+  // address, as a link; then the commands that open a window of their own.
+  std::vector<peer::MenuEntry> menu = {{"Copy", [this] { CopyChart(); }, has_chart, nullptr},
+                                       {"Copy values", [this] { CopyValues(); }, has_chart, nullptr}};
+  if (PageAddress(form_)) menu.push_back({"Copy link", [this] { CopyLink(); }, has_chart, nullptr});
+  menu.push_back({"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart, nullptr});
+  menu.push_back({"Summary…", [this] { ShowSummary(); }, has_chart, nullptr});
+  // Once chosen it holds for every chart until the program ends.
+  menu.push_back({"Normal approximation", [this] { SetNormalCurve(!normal_curve_); }, has_chart,
+                  [this] { return normal_curve_; }});
+  SetContextMenu(*form_.Image1, std::move(menu));
   SetCopyCommand(form_, [this] { CopyCommand(); });
   SetPointerDrag(*form_.Image1, [this](peer::PointerDrag what, int x, int y) { ChartDragged(what, x, y); });
 }
@@ -100,6 +110,7 @@ void TChartExtras::ChartCleared() {
   SetNavigationKeys(*form_.Image1, nullptr);
   ShowToolTipAt(*form_.Image1, 0, 0, "");
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
+  summary_.Follow(nullptr);
 }
 
 void TChartExtras::ChartDrawn(const chart::ChartView& view) {
@@ -108,6 +119,8 @@ void TChartExtras::ChartDrawn(const chart::ChartView& view) {
   if (view.Drawn()->N() >= 0)
     SetNavigationKeys(*form_.Image1, [this](peer::NavigationKey key) { ChartKeyPressed(key); });
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
+  summary_.Follow(view.Drawn());
+  ShowNormalCurve();
 }
 
 bool TChartExtras::HasChart() const {
@@ -123,7 +136,7 @@ std::string TChartExtras::ToolTipAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= bitmap.Width() || y >= bitmap.Height()) return "";
   const auto slots = view_->SlotsAt(x, y);
   if (!slots) return "";
-  return chart::ValueTipText(*slots, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator);
+  return ValuesText(*slots);
 }
 
 void TChartExtras::CopyCommand() {
@@ -146,6 +159,11 @@ void TChartExtras::CopyValues() {
   CopyTextToClipboard(form_, text);
 }
 
+void TChartExtras::CopyLink() {
+  if (!HasChart()) return;
+  if (const std::optional<std::string> link = ChartLink(form_, Chart())) CopyTextToClipboard(form_, *link);
+}
+
 void TChartExtras::SaveChartAsPng() {
   if (!HasChart()) return;
   const std::string suggested =
@@ -159,6 +177,48 @@ void TChartExtras::SaveChartAsPng() {
     // Raised on to the error dialog, in the user's terms; the chart stays as it is.
     throw rtl::Exception("Cannot save the chart to \"" + error.Path() + "\": " + error.Reason());
   }
+}
+
+void TChartExtras::SetNormalCurve(bool on) {
+  normal_curve_ = on;
+  ShowNormalCurve();
+  // A range's tip gains or loses the approximation's line with the curve.
+  if (range_) range_text_ = RangeValuesText(*range_);
+}
+
+void TChartExtras::ShowNormalCurve() {
+  if (!normal_curve_ || !HasChart()) {
+    overlays_.Hide(ChartOverlay::kNormalCurve);
+    return;
+  }
+  overlays_.Show(ChartOverlay::kNormalCurve, [this](TCanvas& canvas) {
+    if (HasChart()) chart::DrawNormalCurve(canvas, Chart());
+  });
+}
+
+std::string TChartExtras::ValuesText(const chart::SlotRange& slots) const {
+  const std::string& separator = rtl::DefaultFormatSettings().DecimalSeparator;
+  std::string text = chart::ValueTipText(slots, Chart().probabilities, separator);
+  if (normal_curve_) {
+    text += "\n" + chart::NormalApproximationLine(binomial::NormalApproximation(Chart().N(), Chart().p),
+                                                  {slots.first, slots.last}, separator);
+  }
+  return text;
+}
+
+std::string TChartExtras::RangeValuesText(const binomial::SuccessRange& range) const {
+  const std::string& separator = rtl::DefaultFormatSettings().DecimalSeparator;
+  std::string text = chart::RangeTipText(range, Chart().probabilities, separator);
+  if (normal_curve_) {
+    text +=
+        "\n" + chart::NormalApproximationLine(binomial::NormalApproximation(Chart().N(), Chart().p), range, separator);
+  }
+  return text;
+}
+
+void TChartExtras::ShowSummary() {
+  if (!HasChart()) return;
+  summary_.Open(Chart());
 }
 
 void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
@@ -181,8 +241,7 @@ void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
   if (!selected_) return;
   if (!range_) anchor_ = from.value_or(*selected_);
   const binomial::SuccessRange range{std::min(anchor_, *selected_), std::max(anchor_, *selected_)};
-  SelectRange(range, *selected_,
-              chart::RangeTipText(range, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+  SelectRange(range, *selected_, RangeValuesText(range));
 }
 
 void TChartExtras::ChartDragged(peer::PointerDrag what, int x, int y) {
@@ -210,8 +269,7 @@ void TChartExtras::ChartDragged(peer::PointerDrag what, int x, int y) {
   selected_ = k;
   const binomial::SuccessRange range{std::min(anchor_, k), std::max(anchor_, k)};
   if (range_ == range) return;
-  SelectRange(range, k,
-              chart::RangeTipText(range, Chart().probabilities, rtl::DefaultFormatSettings().DecimalSeparator));
+  SelectRange(range, k, RangeValuesText(range));
 }
 
 void TChartExtras::SelectRange(const binomial::SuccessRange& range, std::int32_t k, std::string text) {
@@ -243,10 +301,7 @@ void TChartExtras::ShowValuesAt(std::int32_t k, const std::string& text) {
   SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
-std::string TChartExtras::SelectedValues() const {
-  return chart::ValueTipText({*selected_, *selected_}, Chart().probabilities,
-                             rtl::DefaultFormatSettings().DecimalSeparator);
-}
+std::string TChartExtras::SelectedValues() const { return ValuesText({*selected_, *selected_}); }
 
 std::string TChartExtras::ChartAccessibleName() const {
   if (view_ == nullptr) return form_.ChartView().Name();

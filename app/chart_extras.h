@@ -1,11 +1,12 @@
 #pragma once
 // What the main window offers around its chart, beyond its design: the exact values
-// under the pointer in a tooltip, Copy, Copy values and Save as PNG… in the chart's
-// context menu and Copy by Ctrl+C, names for screen readers, and the values k by k from
-// the keyboard. Attached to Form1 at start-up, as a
-// component the window owns, which listens to what GO does to the chart area. It never
-// draws on GO's bitmap: what it shows over the chart lies in overlays, on the screen only
-// (app/chart_overlays.h), which Copy and Save as PNG take as shown.
+// under the pointer in a tooltip, Copy, Copy values, Copy link (on a page with an
+// address), Save as PNG…, Summary… and the normal curve in the chart's context menu and
+// Copy by Ctrl+C, names for screen readers, and the values k by k from the keyboard.
+// Attached to Form1 at start-up, as a component the window owns, which listens to what GO
+// does to the chart area. It never draws on GO's bitmap: what it shows over the chart lies
+// in overlays, on the screen only (app/chart_overlays.h), which Copy and Save as PNG take
+// as shown.
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "app/chart_overlays.h"
 #include "app/main_form.h"
+#include "app/summary_window.h"
 #include "binomial/range_sums.h"
 #include "chart/chart_view.h"
 #include "platform/component.h"
@@ -46,7 +48,17 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // with the user's decimal separator; with a range selected, the range's lines after it
   // (chart::RangeTableLines).
   void CopyValues();
+  // The page's address with the chart's N and p to the clipboard (app/page_address.h);
+  // only on a page with an address.
+  void CopyLink();
   void SaveChartAsPng();
+  // "Normal approximation": the normal curve over each chart from now on (on) or no more,
+  // and its approximation in the tooltip.
+  void SetNormalCurve(bool on);
+  bool NormalCurve() const { return normal_curve_; }
+  // Opens the summary window on the chart (app/summary_window.h).
+  void ShowSummary();
+  TSummaryWindow& Summary() { return summary_; }
 
   // A navigation key pressed on the chart. Without Shift: selects a k
   // (chart/slot_selection.h), shows its values in the tooltip at its bar and names the
@@ -75,6 +87,14 @@ class TChartExtras : public platform::TComponent, public TChartListener {
  private:
   // The chart drawn; only while HasChart().
   const chart::DrawnChart& Chart() const { return *view_->Drawn(); }
+  // The curve's overlay while the item is on and there is a chart, none otherwise.
+  void ShowNormalCurve();
+  // The tooltip's text for slots: their values, and with the curve on the normal
+  // approximation's line.
+  std::string ValuesText(const chart::SlotRange& slots) const;
+  // The tooltip's text for a range: its values (chart::RangeTipText), and with the curve
+  // on the normal approximation's line for the range.
+  std::string RangeValuesText(const binomial::SuccessRange& range) const;
   // The tooltip's text for the selected k alone.
   std::string SelectedValues() const;
   // Selects range, shades it and shows text in the tip at the foot of k's bar.
@@ -105,6 +125,9 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   std::optional<std::int32_t> drag_from_;
   bool dragged_ = false;
   std::string range_text_;
+  TSummaryWindow summary_;
+  // "Normal approximation" chosen: off at start.
+  bool normal_curve_ = false;
 };
 
 // Start-up: gives form its extras.

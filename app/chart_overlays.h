@@ -11,6 +11,7 @@
 // The layers, in the order they are drawn: a later one lies over an earlier one.
 enum class ChartOverlay {
   kSelectedRange,  // the bars of the range selected, in the highlight colour
+  kNormalCurve,    // the normal approximation's curve (chart/normal_curve.h)
 };
 
 class TChartOverlays {

@@ -2,6 +2,7 @@
 
 #include "app/chart_extras.h"
 #include "app/main_form.h"
+#include "app/page_address.h"
 #include "platform/application.h"
 #include "platform/locale_settings.h"
 #include "rtl/fpu.h"
@@ -15,6 +16,7 @@ int RunProgram(const std::function<void()>& before_run) {
   platform::Application->Initialize();
   platform::Application->CreateForm(Form1);
   AttachChartExtras(*Form1);
+  AttachPageAddress(*Form1);
   if (before_run) before_run();
   platform::Application->Run();
   return 0;

@@ -1,10 +1,11 @@
 // The questions asked of a drawn chart at the largest N, 16,378 at p = 0.5: the values of a
 // selected range (its sums and its tip's text), "Find k…" (every tail of the table at once
-// and the search), the summary's values and text, and the normal curve's samples for a
-// chart 2,000 pixel columns wide. Each is to take well under a frame (16.7 ms).
+// and the search), the summary's values and text, and the normal curve's samples and its
+// drawing for a chart 2,000 pixel columns wide. Each is to take well under a frame (16.7 ms).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "binomial/normal_approximation.h"
 #include "binomial/range_sums.h"
 #include "binomial/summary.h"
+#include "canvas/canvas.h"
+#include "canvas/testing/memory_raster.h"
+#include "chart/chart_geometry.h"
+#include "chart/chart_view.h"
+#include "chart/normal_curve.h"
 #include "chart/range_tip.h"
 #include "chart/summary_text.h"
 #include "rtl/text_to_number.h"
@@ -91,6 +97,23 @@ void BM_CurveSamples(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kColumns);
 }
 BENCHMARK(BM_CurveSamples)->Apply(Timed);
+
+// The curve drawn over a chart whose axis is 2,000 pixel columns long (2,222 wide), one
+// vertex a column, by the canvas's pixel rules onto an in-memory raster.
+void BM_NormalCurveDrawing(benchmark::State& state) {
+  constexpr int kWidth = 2222;
+  constexpr int kHeight = 1000;
+  chart::DrawnChart chart;
+  chart.geometry = chart::ChartGeometry(kWidth, kHeight, kN);
+  chart.p = kP;
+  chart.probabilities = Table();
+  chart.maximum = *std::max_element(chart.probabilities.begin(), chart.probabilities.end());
+  canvas::testing::MemoryRaster raster(kWidth, kHeight, canvas::clWhite);
+  canvas::TCanvas canvas(raster);
+  for (auto _ : state) chart::DrawNormalCurve(canvas, chart);
+  state.SetItemsProcessed(state.iterations() * chart.geometry.L());
+}
+BENCHMARK(BM_NormalCurveDrawing)->Apply(Timed);
 
 // The tip's normal ≈ line for a k: two tails of the normal distribution.
 void BM_NormalApproximationOfAK(benchmark::State& state) {

@@ -29,10 +29,11 @@ void SetContextMenu(TImage& image, std::vector<peer::MenuEntry> entries) {
   if (desktop == nullptr) return;
   for (peer::MenuEntry& entry : entries) {
     entry.action = [action = std::move(entry.action)] { DispatchEvent(action); };
-    if (entry.enabled) {
-      entry.enabled = [enabled = std::move(entry.enabled)] {
+    for (std::function<bool()>* state : {&entry.enabled, &entry.checked}) {
+      if (!*state) continue;
+      *state = [asked = std::move(*state)] {
         bool result = false;
-        DispatchEvent([&] { result = enabled(); });
+        DispatchEvent([&] { result = asked(); });
         return result;
       };
     }
@@ -95,6 +96,31 @@ std::optional<std::string> AskSaveFileName(TForm& form, const peer::SaveFileRequ
   auto* desktop = dynamic_cast<peer::DesktopForm*>(&form.Peer());
   if (desktop == nullptr) return std::nullopt;
   return desktop->AskSaveFileName(request);
+}
+
+std::optional<std::string> PageAddress(TForm& form) {
+  auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer());
+  if (addressed == nullptr) return std::nullopt;
+  return addressed->PageAddress();
+}
+
+std::string AddressFragment(TForm& form) {
+  auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer());
+  return addressed != nullptr ? addressed->AddressFragment() : std::string();
+}
+
+void SetOnAddressFragment(TForm& form, std::function<void()> handler) {
+  auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer());
+  if (addressed == nullptr) return;
+  if (!handler) {
+    addressed->SetOnAddressFragment(nullptr);
+    return;
+  }
+  addressed->SetOnAddressFragment([handler = std::move(handler)] { DispatchEvent(handler); });
+}
+
+void ReplaceAddressFragment(TForm& form, const std::string& fragment) {
+  if (auto* addressed = dynamic_cast<peer::AddressedForm*>(&form.Peer())) addressed->ReplaceAddressFragment(fragment);
 }
 
 }  // namespace platform

@@ -57,4 +57,15 @@ bool CopyTextToClipboard(TForm& form, const std::string& text);
 // cancels or the backend has no dialog. The dialog confirms the replacing of a file.
 std::optional<std::string> AskSaveFileName(TForm& form, const peer::SaveFileRequest& request);
 
+// The page's address, where the form is a page with one (peer::AddressedForm): its
+// address without the fragment, or nothing where the backend has no addresses.
+std::optional<std::string> PageAddress(TForm& form);
+// The fragment without "#" (percent-encoded), "" for none or without addresses.
+std::string AddressFragment(TForm& form);
+// handler runs once the form is shown with a fragment in the address, and whenever the
+// fragment changes; null removes it.
+void SetOnAddressFragment(TForm& form, std::function<void()> handler);
+// Makes fragment the address's, without a history entry; nothing without addresses.
+void ReplaceAddressFragment(TForm& form, const std::string& fragment);
+
 }  // namespace platform

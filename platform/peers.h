@@ -21,6 +21,7 @@
 //   <b>_controls         the control bases <B>Control and <B>WinControl (a tab stop), and
 //                        the Label, Edit and Button peers
 //   <b>_image            the Image peer, with DesktopImage and KeyboardImage
+//   <b>_text_window      the TextWindow peer: a secondary window of read-only text
 //   <b>_raster, _colors, _locale, _screen, and _font where the toolkit has fonts to make
 //   <b>_clipboard        free helpers that put an image or text on the clipboard
 //   <b>_save_dialog      a free helper that asks for the file to save
@@ -175,6 +176,26 @@ std::unique_ptr<Image> NewImage(Form& parent);
 // A raster in the display's colour depth, filled white.
 std::unique_ptr<Raster> NewRaster(int width, int height);
 
+// A secondary window beside a form, not modal, that shows a text for reading: the
+// window is filled by a read-only multi-line text control, whose text the user can select
+// and copy and screen readers read as text. Escape in it, its close box or Close() hide
+// it; on_close runs then. It stays on top of its owner form and goes with it.
+class TextWindow {
+ public:
+  virtual ~TextWindow() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  // text: UTF-8, lines separated by "\n". The window sizes itself to show every line
+  // whole, within the screen; the selection starts over.
+  virtual void SetText(const std::string& text) = 0;
+  virtual std::string Text() const = 0;
+  // Shows the window, or raises it where it is already shown, and gives it the focus.
+  virtual void Show() = 0;
+  virtual bool Visible() const = 0;
+  virtual void Close() = 0;
+};
+
+std::unique_ptr<TextWindow> NewTextWindow(Form& owner, std::function<void()> on_close);
+
 // ---- Desktop services ----------------------------------------------------------------
 // What users of a desktop program expect around its window: a tooltip, a context menu,
 // the Copy command and the clipboard, the save dialog, names for screen readers, and an
@@ -190,6 +211,9 @@ struct MenuEntry {
   std::function<void()> action;
   // Asked each time the menu opens; null: always enabled.
   std::function<bool()> enabled;
+  // A check item: asked each time the menu opens whether it shows its check mark; null: a
+  // plain command.
+  std::function<bool()> checked;
 };
 
 // What the save dialog asks for.
@@ -287,6 +311,25 @@ class DesktopForm {
 
  protected:
   ~DesktopForm() = default;
+};
+
+// A top-level window that is a page with an address (the web backend): the program reads
+// values from the address's fragment, the part after "#" that no server sees, and writes
+// them back there.
+class AddressedForm {
+ public:
+  // The page's address without its fragment.
+  virtual std::string PageAddress() const = 0;
+  // The fragment without its "#", as the address has it (percent-encoded), "" for none.
+  virtual std::string AddressFragment() const = 0;
+  // handler runs once the window is shown where the address has a fragment, and whenever
+  // the fragment changes while the page is open (a link followed); null: nothing.
+  virtual void SetOnAddressFragment(std::function<void()> handler) = 0;
+  // Makes fragment the address's, without an entry in the browser's history.
+  virtual void ReplaceAddressFragment(const std::string& fragment) = 0;
+
+ protected:
+  ~AddressedForm() = default;
 };
 
 }  // namespace peer

@@ -2,6 +2,8 @@
 // peers are given (names, tooltip source, context menu, Copy command) and what they do
 // with the chart that GO drew, error paths included.
 
+#include "app/chart_extras.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +21,13 @@
 #include <system_error>
 #include <vector>
 
-#include "app/chart_extras.h"
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
 #include "chart/chart_geometry.h"
 #include "chart/range_shading.h"
+#include "chart/normal_curve.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -201,7 +203,7 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
   Go("5", "x");
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false}));
   PressCopyKeys();
   for (const auto& entry : Menu()) entry.action();
   EXPECT_FALSE(Desktop().clipboard.has_value());
@@ -211,13 +213,109 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 
-TEST_F(ChartExtrasTest, ContextMenuOffersCopyCopyValuesAndSaveOnceAChartIsDrawn) {
+TEST_F(ChartExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnceAChartIsDrawn) {
   std::vector<std::string> captions;
   for (const auto& entry : Menu()) captions.push_back(entry.caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…"}));
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false}));
   Go("5", "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true}));
+}
+
+// "Normal approximation": a check item, off at start; on, the curve lies over each chart in
+// an overlay (GO's bitmap as drawn), Copy takes it, and the tip adds the approximation;
+// for N = 0 nothing is drawn and the tip says why.
+TEST_F(ChartExtrasTest, NormalApproximationDrawsTheCurveOverEachChartAndAddsItToTheTip) {
+  const auto checked = [this] {
+    for (const auto& entry : Menu()) {
+      if (entry.caption == "Normal approximation") return entry.checked && entry.checked();
+    }
+    return false;
+  };
+  const auto curve_pixels = [](const std::vector<platform::TColor>& pixels) {
+    return std::count(pixels.begin(), pixels.end(), chart::kNormalCurveColor);
+  };
+  Go("100", "0.5");
+  EXPECT_FALSE(checked());
+  const std::vector<platform::TColor> bitmap = PixelsOf(Picture());
+  EXPECT_EQ(PixelsOf(*Form1->Image1->Shown()), bitmap);
+  EXPECT_EQ(ToolTip(SlotCentre(50, 100), 100).find("normal"), std::string::npos);
+
+  Choose("Normal approximation");
+  EXPECT_TRUE(checked());
+  EXPECT_EQ(PixelsOf(Picture()), bitmap);
+  const std::vector<platform::TColor> shown = PixelsOf(*Form1->Image1->Shown());
+  const int width = Form1->Image1->Width();
+  // One vertex a column across the axis, at least, and nothing but the curve changed.
+  const chart::ChartGeometry geometry(width, Form1->Image1->Height(), 100);
+  EXPECT_GE(curve_pixels(shown), geometry.L());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != bitmap[i]) {
+      ASSERT_EQ(shown[i], chart::kNormalCurveColor) << "pixel " << i;
+    }
+  }
+  // Φ(0.1) − Φ(−0.1) = 0.0796556745…
+  EXPECT_NE(ToolTip(SlotCentre(50, 100), 100).find("\nnormal ≈ 0.0796556"), std::string::npos)
+      << ToolTip(SlotCentre(50, 100), 100);
+  Choose("Copy");
+  ASSERT_TRUE(Desktop().clipboard.has_value());
+  EXPECT_EQ(Desktop().clipboard->pixels, shown);
+
+  // It stays on for the next chart; N = 0 has no curve.
+  Go("20", "0.3");
+  EXPECT_TRUE(checked());
+  EXPECT_GT(curve_pixels(PixelsOf(*Form1->Image1->Shown())), 0);
+  Go("0", "0.3");
+  EXPECT_EQ(PixelsOf(*Form1->Image1->Shown()), PixelsOf(Picture()));
+  EXPECT_NE(ToolTip(SlotCentre(0, 0), 100).find("\nnormal ≈ none: σ = 0, no curve"), std::string::npos)
+      << ToolTip(SlotCentre(0, 0), 100);
+
+  Go("100", "0.5");
+  Choose("Normal approximation");
+  EXPECT_FALSE(checked());
+  EXPECT_EQ(PixelsOf(*Form1->Image1->Shown()), PixelsOf(Picture()));
+}
+
+// The summary window opens on the chart, follows each GO while open (a GO that ends in an
+// error leaves it open, saying so), and stays closed once the user has closed it.
+TEST_F(ChartExtrasTest, SummaryWindowShowsTheChartsSummaryAndFollowsEachGoWhileOpen) {
+  TSummaryWindow& summary = TChartExtras::Of(*Form1)->Summary();
+  Go("10", "0.5");
+  EXPECT_FALSE(summary.IsOpen());
+  Choose("Summary…");
+  ASSERT_TRUE(summary.IsOpen());
+  EXPECT_EQ(summary.Window()->Text(),
+            "N = 10\np = 0.5\nmean μ = Np = 5\nvariance σ² = Np(1 − p) = 2.5\n"
+            "standard deviation σ = 1.5811388300841898\nmode = 5\nmedian = 5\n"
+            "μ ± σ: k = 4…6, P(4 ≤ X ≤ 6) = 0.65625\nμ ± 2σ: k = 2…8, P(2 ≤ X ≤ 8) = 0.978515625\n"
+            "μ ± 3σ: k = 1…9, P(1 ≤ X ≤ 9) = 0.998046875\n"
+            "σ > 3: no, the normal approximation is rough here (rule of thumb: σ > 3)");
+
+  Go("10", "x");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(summary.IsOpen());
+  EXPECT_EQ(summary.Window()->Text(), "No chart: the summary follows the next chart drawn.");
+
+  // In the user's numbers; N = 0 has its one k and no spread.
+  rtl::DefaultFormatSettings().DecimalSeparator = ",";
+  Go("0", "0,25");
+  EXPECT_EQ(summary.Window()->Text(),
+            "N = 0\np = 0,25\nmean μ = Np = 0\nvariance σ² = Np(1 − p) = 0\nstandard deviation σ = 0\nmode = 0\n"
+            "median = 0\nμ ± σ: k = 0, P(X = 0) = 1\nμ ± 2σ: k = 0, P(X = 0) = 1\nμ ± 3σ: k = 0, P(X = 0) = 1\n"
+            "σ > 3: no, the normal approximation is rough here (rule of thumb: σ > 3)");
+  Go("3", "0,25");
+  EXPECT_TRUE(summary.Window()->Text().starts_with("N = 3\np = 0,25\nmean μ = Np = 0,75\n"))
+      << summary.Window()->Text();
+
+  // Escape or the close box.
+  summary.Window()->Close();
+  EXPECT_FALSE(summary.IsOpen());
+  Go("5", "0,5");
+  EXPECT_FALSE(summary.IsOpen());
+  Choose("Summary…");
+  EXPECT_TRUE(summary.IsOpen());
+  EXPECT_TRUE(summary.Window()->Text().starts_with("N = 5\np = 0,5\n")) << summary.Window()->Text();
 }
 
 TEST_F(ChartExtrasTest, CopyPutsTheBitmapOnTheClipboardButCtrlCLeavesAnEditBoxItsOwnCopy) {
@@ -600,7 +698,7 @@ TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothin
   EXPECT_EQ(PixelsOf(Picture()), before);
   EXPECT_EQ(Form1->NEdit->Text(), "5");
   EXPECT_EQ(Form1->PEdit->Text(), "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true}));
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 

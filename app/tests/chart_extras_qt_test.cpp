@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -36,6 +38,7 @@
 #include "platform/application.h"
 #include "platform/qt/qt_raster.h"
 #include "platform/qt/testing/widget_access.h"
+#include "platform/text_window.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
 #include "test_support/extended_values.h"
@@ -206,6 +209,47 @@ TEST_F(ChartExtrasQtTest, ScreenReadersHearTheControlsNames) {
   EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution");
   Go("5", "0.5");
   EXPECT_EQ(AccessibleName(ImageWidget()), "Bar chart of the binomial distribution, N = 5, p = 0.5");
+}
+
+// The summary window as a user meets it: a window of its own over the chart's, its text
+// read-only but selectable and copyable, read as text by screen readers, following GO,
+// and gone with Escape.
+TEST_F(ChartExtrasQtTest, SummaryWindowIsAReadOnlyTextThatCopiesFollowsGoAndClosesWithEscape) {
+  Go("10", "0.5");
+  NewUser().menu_choice = "Summary…";
+  OpenContextMenu();
+  TSummaryWindow& summary = TChartExtras::Of(*Form1)->Summary();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return summary.IsOpen(); }, 2000));
+  auto* text = qobject_cast<QPlainTextEdit*>(platform::qt::WidgetOf(*summary.Window()));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->isWindow());
+  EXPECT_EQ(text->windowTitle(), "Summary");
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_TRUE(text->toPlainText().startsWith(QString::fromUtf8("N = 10\np = 0.5\nmean μ = Np = 5\n")));
+  // Every line shown whole: no scroll bar is needed.
+  EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(text->verticalScrollBar()->maximum(), 0)
+      << text->size().height() << " " << text->viewport()->height() << " " << text->fontMetrics().lineSpacing() << " "
+      << text->blockCount();
+
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(text);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_TRUE(accessible->state().readOnly);
+  ASSERT_NE(accessible->textInterface(), nullptr);
+  EXPECT_EQ(accessible->textInterface()->text(0, 6), "N = 10");
+
+  text->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(text));
+  QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
+
+  Go("5", "0.5");
+  EXPECT_TRUE(text->toPlainText().startsWith("N = 5\n"));
+  QTest::keyClick(text, Qt::Key_Escape);
+  EXPECT_FALSE(text->isVisible());
+  EXPECT_FALSE(summary.IsOpen());
 }
 
 // The focus after each Tab from GO, until it is back on GO.
@@ -387,15 +431,16 @@ TEST_F(ChartExtrasQtTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(ImageWidget()->grab().toImage(), screen_before);
 }
 
-TEST_F(ChartExtrasQtTest, ContextMenuOffersCopyCopyValuesAndSaveOnlyWithAChart) {
+TEST_F(ChartExtrasQtTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithAChart) {
   const DeskUser& before = NewUser();
   OpenContextMenu();
-  EXPECT_EQ(before.menu_captions, (std::vector<QString>{"Copy", "Copy values", "Save as PNG…"}));
-  EXPECT_EQ(before.menu_enabled, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(before.menu_captions,
+            (std::vector<QString>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
+  EXPECT_EQ(before.menu_enabled, (std::vector<bool>{false, false, false, false, false}));
   Go("5", "0.5");
   const DeskUser& after = NewUser();
   OpenContextMenu();
-  EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true, true, true, true}));
 }
 
 // The table as text, its lines ending in "\n" as text on the X11 and Wayland clipboards

@@ -27,6 +27,7 @@
 #include "platform/testing/test_driver.h"
 #include "platform/win32/native_peer.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/win32_text_window.h"
 #include "rtl/round.h"
 #include "rtl/text_to_number.h"
 #include "test_support/extended_values.h"
@@ -735,22 +736,66 @@ TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(Picture(), before);
 }
 
-TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesAndSaveOnlyWithAChart) {
+TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithAChart) {
   {
     const MenuUser user;
     OpenContextMenu();
-    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…"}));
-    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(user.captions,
+              (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
+    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false, false, false}));
   }
   Go("5", "0.5");
   const MenuUser user;
   OpenContextMenu();
-  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true, true, true}));
 }
 
 // The table as CF_UNICODETEXT, its lines ending in "\r\n" as text on the Windows
 // clipboard does; the values with the user's separator, the chart's own bits (checked line
 // by line over the in-memory window system). The text replaces a copied image.
+// The summary window: a window of its own owned by the chart's, filled by a read-only
+// multi-line edit box that copies its selection, that follows GO and that Escape closes.
+TEST_F(Win32ExtrasTest, SummaryWindowIsAReadOnlyEditThatCopiesFollowsGoAndClosesWithEscape) {
+  Go("10", "0.5");
+  {
+    MenuUser user;
+    user.choice = "Summary…";
+    OpenContextMenu();
+  }
+  TSummaryWindow& summary = TChartExtras::Of(*Form1)->Summary();
+  ASSERT_TRUE(summary.IsOpen());
+  auto& peer = dynamic_cast<platform::win32::Win32TextWindow&>(summary.Window()->Peer());
+  EXPECT_EQ(GetWindow(peer.Handle(), GW_OWNER), HandleOf(*Form1));
+  const HWND edit = peer.TextControl();
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(edit, GWL_STYLE));
+  EXPECT_EQ(style & (ES_MULTILINE | ES_READONLY), static_cast<DWORD>(ES_MULTILINE | ES_READONLY));
+  EXPECT_EQ(GetFocus(), edit);
+  std::wstring text(4096, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+  EXPECT_TRUE(Utf8(text).starts_with("N = 10\r\np = 0.5\r\nmean μ = Np = 5\r\n")) << Utf8(text);
+
+  // Every line shows whole: the first is at the top and the last line visible.
+  EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  RECT client{};
+  GetClientRect(edit, &client);
+  const auto last_line = static_cast<WPARAM>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0) - 1);
+  const LRESULT last_char = SendMessageW(edit, EM_LINEINDEX, last_line, 0);
+  const LRESULT last_pos = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(last_char), 0);
+  EXPECT_NE(last_pos, -1);
+  EXPECT_LT(static_cast<short>(HIWORD(last_pos)), client.bottom);
+
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SendMessageW(edit, WM_COPY, 0, 0);
+  EXPECT_EQ(ClipboardText(), Utf8(text));
+
+  Go("5", "0.5");
+  EXPECT_EQ(summary.Window()->Text().substr(0, 7), "N = 5\np");
+  SetFocus(edit);
+  PressKey(VK_ESCAPE);
+  EXPECT_FALSE(summary.IsOpen());
+  EXPECT_FALSE(IsWindowVisible(peer.Handle()));
+}
+
 TEST_F(Win32ExtrasTest, CopyValuesPutsTheTableOnTheClipboardAsText) {
   rtl::DefaultFormatSettings().DecimalSeparator = ",";
   Go("5", "0,5");

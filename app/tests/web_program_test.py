@@ -362,8 +362,9 @@ class ChartExtrasTest(SiteTestCase):
         ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => [b.textContent, !b.disabled])")
-        self.assertEqual(entries, [["Copy", True], ["Copy values", True], ["Save as PNG…", True]])
-        page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertEqual(entries, [["Copy", True], ["Copy values", True], ["Copy link", True], ["Save as PNG…", True],
+                                   ["Summary…", True], ["Normal approximation", True]])
+        page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         page.wait_for_program()
         saved = downloads / "binomial-N5-p0.5.png"
         page.wait_until(lambda: saved.is_file() and saved.stat().st_size > 0, "the download")
@@ -414,6 +415,151 @@ class ChartExtrasTest(SiteTestCase):
         page.wait_until(lambda: read.append(page.driver.execute_async_script(self.READ_CLIPBOARD_IMAGE)) or read[-1][0] != "no image",
                         "an image on the clipboard")
         self.assertEqual(read[-1], [size[0], size[1], 0])
+        self.assertEqual(page.console_errors(), [])
+
+
+class SummaryWindowTest(SiteTestCase):
+    # The window's frame, its text area's value, whether that is read-only and has the
+    # focus, its name, and whether every line shows whole.
+    READ_WINDOW = """
+        const w = document.querySelector('.form.text-window');
+        if (w === null || w.hidden) return null;
+        const t = w.querySelector('textarea');
+        return [w.getAttribute('role'), w.querySelector('.title').textContent, t.value, t.readOnly,
+                document.activeElement === t, t.getAttribute('aria-label'),
+                t.scrollHeight <= t.clientHeight && t.scrollWidth <= t.clientWidth];"""
+
+    def test_summary_is_a_window_of_read_only_text_that_follows_go_until_escape_closes_it(self):
+        page = self.open_page()
+        page.type_into("N", "10")
+        page.press_go_by_keyboard()
+        ActionChains(page.driver).context_click(page.image()).perform()
+        page.wait_for_program()
+        page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Summary…').click()")
+        page.wait_for_program()
+        role, title, text, read_only, focused, name, whole = page.script(self.READ_WINDOW)
+        self.assertEqual((role, title, read_only, focused, name, whole), ("dialog", "Summary", True, True, "Summary", True))
+        self.assertTrue(text.startswith("N = 10\np = 0.5\nmean μ = Np = 5\nvariance σ² = Np(1 − p) = 2.5\n"), text)
+        self.assertTrue(text.endswith("\nσ > 3: no, the normal approximation is rough here (rule of thumb: σ > 3)"), text)
+
+        # A bad N: the error box, and the window says there is no chart until the next.
+        page.type_into("N", "x")
+        page.press_go_by_keyboard()
+        self.assertIsNotNone(page.dialog())
+        page.answer_dialog(Keys.ENTER)
+        page.wait_for_program()
+        self.assertEqual(page.script(self.READ_WINDOW)[2], "No chart: the summary follows the next chart drawn.")
+        page.type_into("N", "20")
+        page.press_go_by_keyboard()
+        self.assertTrue(page.script(self.READ_WINDOW)[2].startswith("N = 20\np = 0.5\nmean μ = Np = 10\n"))
+
+        # Escape in the window closes it; the chart stays.
+        page.script("document.querySelector('.text-window textarea').focus()")
+        page.press(Keys.ESCAPE)
+        page.wait_for_program()
+        self.assertIsNone(page.script(self.READ_WINDOW))
+        self.assertEqual(page.console_errors(), [])
+
+
+class NormalApproximationTest(SiteTestCase):
+    def menu(self, page: Page):
+        ActionChains(page.driver).context_click(page.image()).perform()
+        page.wait_for_program()
+        return page.script("return [...document.querySelectorAll('.menu > button')]"
+                           ".map(b => [b.textContent, b.getAttribute('role'), b.getAttribute('aria-checked')])")
+
+    def curve_pixels(self, page: Page) -> int:
+        _, _, pixels = page.canvas_pixels()
+        return sum(1 for i in range(0, len(pixels), 3) if pixels[i : i + 3] == b"\xb0\x00\x00")
+
+    def test_the_check_item_draws_the_curve_over_the_chart_and_stays_on(self):
+        page = self.open_page()
+        page.type_into("N", "100")
+        page.press_go_by_keyboard()
+        self.assertEqual(self.curve_pixels(page), 0)
+        self.assertEqual(self.menu(page)[-1], ["Normal approximation", "menuitemcheckbox", "false"])
+        page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Normal approximation').click()")
+        page.wait_for_program()
+        _, _, width, _ = page.rect(page.image())
+        self.assertGreaterEqual(self.curve_pixels(page), int(width * 0.9) - 1)
+        self.assertEqual(self.menu(page)[-1], ["Normal approximation", "menuitemcheckbox", "true"])
+        page.press(Keys.ESCAPE)
+        page.wait_for_program()
+        page.type_into("N", "30")
+        page.press_go_by_keyboard()
+        self.assertGreater(self.curve_pixels(page), 0)
+        self.assertEqual(page.console_errors(), [])
+
+
+class PageAddressTest(SiteTestCase):
+    def open_page_at(self, fragment: str) -> Page:
+        page = Page(self.server.url + fragment)
+        self.addCleanup(page.close)
+        return page
+
+    def boxes(self, page: Page):
+        return [page.control("N").get_property("value"), page.control("p").get_property("value")]
+
+    def test_a_link_draws_its_chart_and_the_address_follows_each_go(self):
+        page = self.open_page_at("#N=20&p=0.3")
+        self.assertEqual(self.boxes(page), ["20", "0.3"])
+        self.assertTrue(page.script("return document.querySelector('.form').classList.contains('maximized')"))
+        self.assertIsNone(page.dialog())
+        self.assert_chart_equals_reference(page, "20", "0.3")
+
+        # Each GO writes its chart into the address, without a history entry.
+        entries = page.script("return history.length")
+        page.type_into("N", "7")
+        page.press_go_by_keyboard()
+        self.assertEqual(page.script("return location.hash"), "#N=7&p=0.3")
+        self.assertEqual(page.script("return history.length"), entries)
+
+        # A link followed with the page open draws its chart.
+        page.script("location.hash = '#N=12&p=0.25'")
+        page.wait_until(lambda: self.boxes(page) == ["12", "0.25"], "the link's values in the boxes")
+        page.wait_for_program()
+        self.assert_chart_equals_reference(page, "12", "0.25")
+
+        # A fragment that names neither changes nothing.
+        page.script("location.hash = '#top'")
+        page.wait_for_program()
+        self.assertEqual(self.boxes(page), ["12", "0.25"])
+        self.assert_chart_equals_reference(page, "12", "0.25")
+
+        # Bad values give the error box typed ones give, and the area is left white.
+        page.script("location.hash = '#N=16379&p=0.5'")
+        page.wait_until(lambda: page.dialog() is not None, "the error box")
+        self.assertEqual(page.dialog()[:2], ["binomial", "浮動小数点数のオーバーフロー."])
+        page.answer_dialog(Keys.ENTER)
+        self.assert_chart_white(page)
+        self.assertEqual(page.console_errors(), [])
+
+    def test_a_page_opened_without_the_names_stays_as_designed(self):
+        page = self.open_page_at("#section")
+        self.assertEqual(self.boxes(page), ["5", "0.5"])
+        self.assertFalse(page.script("return document.querySelector('.form').classList.contains('maximized')"))
+        self.assertEqual(page.script("return location.hash"), "#section")
+
+    def test_copy_link_puts_the_address_with_the_charts_n_and_p_on_the_clipboard(self):
+        page = self.open_page()
+        origin = self.server.url.split("/", 3)[:3]
+        page.driver.execute_cdp_cmd(
+            "Browser.grantPermissions",
+            {"origin": "/".join(origin), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
+        )
+        page.type_into("N", "9")
+        page.press_go_by_keyboard()
+        ActionChains(page.driver).context_click(page.image()).perform()
+        page.wait_for_program()
+        entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => b.textContent)")
+        self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…", "Normal approximation"])
+        page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Copy link').click()")
+        page.wait_for_program()
+        address = page.script("return location.href.split('#')[0]")
+        read = []
+        page.wait_until(lambda: read.append(page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1]; navigator.clipboard.readText().then(done, (e) => done(String(e)));"))
+            or read[-1] == address + "#N=9&p=0.5", "the link on the clipboard")
         self.assertEqual(page.console_errors(), [])
 
 

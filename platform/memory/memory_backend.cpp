@@ -6,6 +6,8 @@
 //   navigation keys and a placed tooltip  KeyboardImage, on the image
 //   the pointer's drag  DraggableImage, on the image
 //   clipboard and save dialog  DesktopForm, on the form
+//   the page's address  AddressedForm, on forms made while the world has a page
+// Its text window keeps its text and whether it is shown; the user's Escape is Close().
 // and for the tests: a click by the user (ClickablePeer), a change of the window's
 // resolution (ResolutionChangingPeer).
 
@@ -50,7 +52,7 @@ class MemoryApplication final : public peer::Application {
   void ShowErrorBox(peer::Form* owner, const std::string& title, const std::string& text) override;
 };
 
-class MemoryForm final : public peer::Form, public peer::DesktopForm, public ResolutionChangingPeer {
+class MemoryForm : public peer::Form, public peer::DesktopForm, public ResolutionChangingPeer {
  public:
   explicit MemoryForm(std::function<void()> on_close) : on_close_(std::move(on_close)) {}
   ~MemoryForm() override {
@@ -87,6 +89,7 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm, public Res
   void Show() override {
     visible_ = true;
     active_form = this;
+    Shown();
   }
   bool Visible() const override { return visible_; }
   void Close() override {
@@ -134,6 +137,9 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm, public Res
 
   const FontSpec& Font() const { return font_; }
 
+ protected:
+  virtual void Shown() {}
+
  private:
   std::function<void()> on_close_;
   std::function<void(int)> on_resolution_changed_;
@@ -146,6 +152,31 @@ class MemoryForm final : public peer::Form, public peer::DesktopForm, public Res
   std::pair<peer::Position, peer::Extent> restored_;
   std::vector<peer::WinControl*> tab_order_;
   bool visible_ = false;
+};
+
+class MemoryPage final : public MemoryForm, public peer::AddressedForm {
+ public:
+  using MemoryForm::MemoryForm;
+  ~MemoryPage() override {
+    if (TheWorld().page) TheWorld().page->on_fragment = nullptr;
+  }
+  std::string PageAddress() const override { return TheWorld().page->address; }
+  std::string AddressFragment() const override { return TheWorld().page->fragment; }
+  void SetOnAddressFragment(std::function<void()> handler) override {
+    TheWorld().page->on_fragment = std::move(handler);
+  }
+  void ReplaceAddressFragment(const std::string& fragment) override {
+    TheWorld().page->fragment = fragment;
+    TheWorld().page->replaced.push_back(fragment);
+  }
+
+ private:
+  void Shown() override {
+    if (TheWorld().page->fragment.empty()) return;
+    TheWorld().pending.emplace_back([] {
+      if (TheWorld().page && TheWorld().page->on_fragment) TheWorld().page->on_fragment();
+    });
+  }
 };
 
 void MemoryApplication::Run() {
@@ -280,6 +311,27 @@ class MemoryImage final : public MemoryControl<peer::Image>,
   }
 };
 
+class MemoryTextWindow final : public peer::TextWindow {
+ public:
+  explicit MemoryTextWindow(std::function<void()> on_close) : on_close_(std::move(on_close)) {}
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void SetText(const std::string& text) override { text_ = text; }
+  std::string Text() const override { return text_; }
+  void Show() override { visible_ = true; }
+  bool Visible() const override { return visible_; }
+  void Close() override {
+    if (!visible_) return;
+    visible_ = false;
+    if (on_close_) on_close_();
+  }
+
+ private:
+  std::function<void()> on_close_;
+  std::string caption_;
+  std::string text_;
+  bool visible_ = false;
+};
+
 }  // namespace
 
 }  // namespace platform::memory
@@ -290,6 +342,7 @@ std::unique_ptr<Application> NewApplication() { return std::make_unique<memory::
 std::string UserDecimalSeparator() { return memory::TheWorld().decimal_separator; }
 int ScreenPixelsPerInch() { return memory::TheWorld().pixels_per_inch; }
 std::unique_ptr<Form> NewForm(const std::string& /*class_name*/, std::function<void()> on_close) {
+  if (memory::TheWorld().page) return std::make_unique<memory::MemoryPage>(std::move(on_close));
   return std::make_unique<memory::MemoryForm>(std::move(on_close));
 }
 std::unique_ptr<Label> NewLabel(Form& parent) { return std::make_unique<memory::MemoryLabel>(parent); }
@@ -298,6 +351,9 @@ std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) 
   return std::make_unique<memory::MemoryButton>(parent, std::move(on_click));
 }
 std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<memory::MemoryImage>(parent); }
+std::unique_ptr<TextWindow> NewTextWindow(Form& /*owner*/, std::function<void()> on_close) {
+  return std::make_unique<memory::MemoryTextWindow>(std::move(on_close));
+}
 std::unique_ptr<Raster> NewRaster(int width, int height) {
   return std::make_unique<canvas::testing::MemoryRaster>(width, height, canvas::clWhite);
 }

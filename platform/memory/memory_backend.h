@@ -58,6 +58,16 @@ struct DesktopRecord {
   std::optional<std::string> save_answer;
 };
 
+// A page's address, for forms made while the world has one (peer::AddressedForm).
+struct PageRecord {
+  std::string address = "https://example.test/binomial/";
+  std::string fragment;
+  // What the form was told to run when the fragment is there or changes.
+  std::function<void()> on_fragment;
+  // Each fragment the program wrote, in order.
+  std::vector<std::string> replaced;
+};
+
 // The state of the whole in-memory window system, shared by its peers.
 struct World {
   int screen_width = 1920;
@@ -81,6 +91,9 @@ struct World {
   DesktopRecord desktop;
   // What each image shows, by peer, while it shows something.
   std::map<const peer::Control*, const Raster*> pictures;
+  // Set before a form is made: the form is a page with this address. Showing it posts
+  // on_fragment where the fragment is not empty, as a page loaded from a link does.
+  std::optional<PageRecord> page;
 };
 
 // The one world; Reset() restores the defaults between tests.

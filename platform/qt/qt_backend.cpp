@@ -18,6 +18,7 @@
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_raster.h"
+#include "platform/qt/qt_text_window.h"
 
 namespace platform::peer {
 
@@ -38,5 +39,9 @@ std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) 
 std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<qt::QtImage>(parent); }
 
 std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_unique<qt::QImageRaster>(width, height); }
+
+std::unique_ptr<TextWindow> NewTextWindow(Form& owner, std::function<void()> on_close) {
+  return std::make_unique<qt::QtTextWindow>(owner, std::move(on_close));
+}
 
 }  // namespace platform::peer

@@ -150,6 +150,10 @@ void ImageWidget::contextMenuEvent(QContextMenuEvent* event) {
     QAction* action = menu.addAction(QString::fromStdString(menu_entries[i].caption));
     action->setData(QVariant::fromValue(i));
     action->setEnabled(!menu_entries[i].enabled || menu_entries[i].enabled());
+    if (menu_entries[i].checked) {
+      action->setCheckable(true);
+      action->setChecked(menu_entries[i].checked());
+    }
   }
   // From the keyboard (the menu key, Shift+F10) at the keyboard's place on the image.
   const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(keyboard_pos_) : event->globalPos();

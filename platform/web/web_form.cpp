@@ -17,6 +17,9 @@ WebForm::WebForm(std::function<void()> on_close) : element_(page::NewForm()), on
     } else if (event.kind == page::EventKind::kCopyCommand && copy_command_) {
       const std::function<void()> command = copy_command_;
       command();
+    } else if (event.kind == page::EventKind::kAddressChanged && on_address_fragment_) {
+      const std::function<void()> handler = on_address_fragment_;
+      handler();
     } else if (event.kind == page::EventKind::kResolutionChanged && on_resolution_changed_) {
       const std::function<void(int)> handler = on_resolution_changed_;
       handler(peer::ScreenPixelsPerInch());
@@ -113,5 +116,14 @@ void WebForm::CopyTextToClipboard(const std::string& text) { PutTextOnClipboard(
 std::optional<std::string> WebForm::AskSaveFileName(const peer::SaveFileRequest& request) {
   return ShowSaveFileDialog(request);
 }
+
+std::string WebForm::PageAddress() const { return page::PageAddress(); }
+
+std::string WebForm::AddressFragment() const { return page::AddressFragment(); }
+
+// The page posts the fragment's changes (web_form.js).
+void WebForm::SetOnAddressFragment(std::function<void()> handler) { on_address_fragment_ = std::move(handler); }
+
+void WebForm::ReplaceAddressFragment(const std::string& fragment) { page::ReplaceAddressFragment(fragment); }
 
 }  // namespace platform::web

@@ -1,6 +1,7 @@
 #pragma once
 // The form peer in a browser: a window drawn on the page, its caption bar above a client
-// area that holds the controls. Maximised, it covers the browser's viewport.
+// area that holds the controls. Maximised, it covers the browser's viewport. The page's
+// address is the form's: its fragment read and written for the program.
 
 #include <functional>
 #include <optional>
@@ -12,7 +13,7 @@
 
 namespace platform::web {
 
-class WebForm final : public peer::Form, public NativePeer, public peer::DesktopForm {
+class WebForm final : public peer::Form, public NativePeer, public peer::DesktopForm, public peer::AddressedForm {
  public:
   explicit WebForm(std::function<void()> on_close);
   ~WebForm() override;
@@ -46,11 +47,17 @@ class WebForm final : public peer::Form, public NativePeer, public peer::Desktop
   void CopyTextToClipboard(const std::string& text) override;
   std::optional<std::string> AskSaveFileName(const peer::SaveFileRequest& request) override;
 
+  std::string PageAddress() const override;
+  std::string AddressFragment() const override;
+  void SetOnAddressFragment(std::function<void()> handler) override;
+  void ReplaceAddressFragment(const std::string& fragment) override;
+
  private:
   int element_;
   std::function<void()> on_close_;
   std::function<void()> copy_command_;
   std::function<void(int pixels_per_inch)> on_resolution_changed_;
+  std::function<void()> on_address_fragment_;
   std::string caption_;
   FontSpec font_;
   TWindowState state_ = wsNormal;

@@ -36,10 +36,12 @@
     frame.style.top = (top + frame.offsetHeight <= view.clientHeight ? top : 0) + 'px';
   }
 
-  page.newForm = function () {
+  // A window of the page, hidden: a frame of the classes given, named by its caption
+  // bar's title, whose close box posts close, over its client area. Returns its id.
+  shared.newWindowFrame = function (classes, role) {
     const frame = document.createElement('div');
-    frame.className = 'form';
-    frame.setAttribute('role', 'application');
+    frame.className = classes;
+    frame.setAttribute('role', role);
     frame.hidden = true;
     const caption = document.createElement('div');
     caption.className = 'caption';
@@ -57,9 +59,16 @@
     frame.append(caption, client);
     shared.root().appendChild(frame);
     const id = shared.add(frame);
-    frame.binomial = { title, client, maximized: false };
+    frame.binomial = { title, client };
     close.addEventListener('click', () => shared.post(id, page.kind.close));
     frame.setAttribute('aria-labelledby', (title.id = 'form-title-' + id));
+    return id;
+  };
+
+  page.newForm = function () {
+    const id = shared.newWindowFrame('form', 'application');
+    const frame = elements[id];
+    frame.binomial.maximized = false;
     frame.addEventListener('keydown', (e) => wrapTab(frame, e));
     // Ctrl+C anywhere in the form, unless an edit box copies its own text.
     frame.addEventListener('keydown', (e) => {
@@ -69,6 +78,8 @@
       }
     });
     shared.tellRatioChanges(id);
+    // A link followed with the page open changes the fragment only.
+    window.addEventListener('hashchange', () => shared.post(id, page.kind.addressChanged));
     // A maximised form follows the viewport, what it holds staying as it is; another
     // stays where it fits.
     window.addEventListener('resize', () => {
@@ -131,6 +142,9 @@
 
   page.show = function (id) {
     const frame = elements[id];
+    // Opened from a link: the fragment is read once the form is on the page.
+    if (frame.binomial.shownBefore !== true && location.hash.length > 1) shared.post(id, page.kind.addressChanged);
+    frame.binomial.shownBefore = true;
     frame.hidden = false;
     place(frame);
     shared.started();
@@ -139,6 +153,12 @@
     const pending = frame.binomial.pendingFocus;
     frame.binomial.pendingFocus = null;
     if (pending && pending.isConnected) pending.focus({ preventScroll: true });
+  };
+
+  page.pageAddress = () => location.href.split('#')[0];
+  page.addressFragment = () => location.hash.replace(/^#/, '');
+  page.replaceAddressFragment = function (fragment) {
+    history.replaceState(history.state, '', '#' + fragment);
   };
 
   page.visible = (id) => !elements[id].hidden && elements[id].isConnected;

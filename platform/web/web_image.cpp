@@ -112,9 +112,13 @@ void WebImage::OnEvent(const page::Event& event) {
 
 void WebImage::OpenMenu(int x, int y) {
   if (menu_entries_.empty()) return;
-  std::vector<std::pair<std::string, bool>> entries;
-  for (const peer::MenuEntry& entry : menu_entries_)
-    entries.emplace_back(entry.caption, !entry.enabled || entry.enabled());
+  std::vector<page::MenuItem> entries;
+  for (const peer::MenuEntry& entry : menu_entries_) {
+    const page::MenuItem::Check check = !entry.checked    ? page::MenuItem::Check::kNone
+                                        : entry.checked() ? page::MenuItem::Check::kChecked
+                                                          : page::MenuItem::Check::kUnchecked;
+    entries.push_back({entry.caption, !entry.enabled || entry.enabled(), check});
+  }
   page::ShowToolTip(Element(), 0, 0, "");
   page::ShowMenu(Element(), x, y, entries);
 }

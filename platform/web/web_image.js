@@ -124,7 +124,11 @@
     const items = entries.map((entry, index) => {
       const item = document.createElement('button');
       item.type = 'button';
-      item.setAttribute('role', 'menuitem');
+      item.setAttribute('role', entry[2] === null ? 'menuitem' : 'menuitemcheckbox');
+      if (entry[2] !== null) {
+        item.setAttribute('aria-checked', String(entry[2]));
+        item.classList.toggle('checked', entry[2]);
+      }
       item.textContent = entry[0];
       item.disabled = !entry[1];
       item.addEventListener('click', () => done(index));

@@ -46,6 +46,12 @@ EM_JS(int, binomial_form_visible, (int form), { return BinomialPage.visible(form
 EM_JS(void, binomial_remove_form, (int form), { BinomialPage.closeForm(form); });
 EM_JS(void, binomial_show_ended, (), { BinomialPage.ended(); });
 
+EM_JS(char*, binomial_page_address, (), { return allocateUTF8(BinomialPage.pageAddress()); });
+EM_JS(char*, binomial_address_fragment, (), { return allocateUTF8(BinomialPage.addressFragment()); });
+EM_JS(void, binomial_replace_address_fragment, (const char* fragment), {
+  BinomialPage.replaceAddressFragment(UTF8ToString(fragment));
+});
+
 EM_JS(int, binomial_new_control, (int form, const char* tag), {
   return BinomialPage.newControl(form, UTF8ToString(tag));
 });
@@ -80,10 +86,26 @@ EM_JS(void, binomial_set_image_tab_stop, (int image, int on), { BinomialPage.set
 EM_JS(void, binomial_show_tool_tip, (int element, int x, int y, const char* text), {
   BinomialPage.showToolTip(element, x, y, UTF8ToString(text));
 });
-EM_JS(void, binomial_show_menu, (int element, int x, int y, const char* captions, int enabled_bits), {
-  const entries = UTF8ToString(captions).split('\n').map((caption, i) => [caption, ((enabled_bits >> i) & 1) !== 0]);
+EM_JS(void, binomial_show_menu, (int element, int x, int y, const char* captions, int enabled_bits, int check_bits,
+                                 int checked_bits), {
+  const entries = UTF8ToString(captions).split('\n').map((caption, i) => [
+    caption, ((enabled_bits >> i) & 1) !== 0, ((check_bits >> i) & 1) !== 0 ? ((checked_bits >> i) & 1) !== 0 : null
+  ]);
   BinomialPage.showMenu(element, x, y, entries);
 });
+
+EM_JS(int, binomial_new_text_window, (), { return BinomialPage.newTextWindow(); });
+EM_JS(void, binomial_set_text_window_caption, (int window, const char* caption), {
+  BinomialPage.setTextWindowCaption(window, UTF8ToString(caption));
+});
+EM_JS(void, binomial_set_text_window_text, (int window, const char* text), {
+  BinomialPage.setTextWindowText(window, UTF8ToString(text));
+});
+EM_JS(char*, binomial_text_window_text, (int window), { return allocateUTF8(BinomialPage.textWindowText(window)); });
+EM_JS(void, binomial_show_text_window, (int window), { BinomialPage.showTextWindow(window); });
+EM_JS(int, binomial_text_window_visible, (int window), { return BinomialPage.textWindowVisible(window) ? 1 : 0; });
+EM_JS(void, binomial_hide_text_window, (int window), { BinomialPage.hideTextWindow(window); });
+EM_JS(void, binomial_remove_text_window, (int window), { BinomialPage.removeTextWindow(window); });
 
 EM_JS(int, binomial_show_error_box, (const char* title, const char* text), {
   return BinomialPage.showErrorBox(UTF8ToString(title), UTF8ToString(text));
@@ -138,6 +160,10 @@ bool FormVisible(int form) { return binomial_form_visible(form) != 0; }
 void RemoveForm(int form) { binomial_remove_form(form); }
 void ShowEnded() { binomial_show_ended(); }
 
+std::string PageAddress() { return Taken(binomial_page_address()); }
+std::string AddressFragment() { return Taken(binomial_address_fragment()); }
+void ReplaceAddressFragment(const std::string& fragment) { binomial_replace_address_fragment(fragment.c_str()); }
+
 int NewControl(int form, const char* tag) { return binomial_new_control(form, tag); }
 void Remove(int element) { binomial_remove(element); }
 void SetBounds(int element, const peer::Bounds& bounds) {
@@ -166,16 +192,31 @@ void SetImageTabStop(int image, bool on) { binomial_set_image_tab_stop(image, on
 void ShowToolTip(int element, int x, int y, const std::string& text) {
   binomial_show_tool_tip(element, x, y, text.c_str());
 }
-void ShowMenu(int element, int x, int y, const std::vector<std::pair<std::string, bool>>& entries) {
+void ShowMenu(int element, int x, int y, const std::vector<MenuItem>& entries) {
   std::string captions;
   int enabled_bits = 0;
+  int check_bits = 0;
+  int checked_bits = 0;
   for (std::size_t i = 0; i < entries.size() && i < 31; ++i) {
     if (i > 0) captions += '\n';
-    captions += entries[i].first;
-    if (entries[i].second) enabled_bits |= 1 << i;
+    captions += entries[i].caption;
+    if (entries[i].enabled) enabled_bits |= 1 << i;
+    if (entries[i].check != MenuItem::Check::kNone) check_bits |= 1 << i;
+    if (entries[i].check == MenuItem::Check::kChecked) checked_bits |= 1 << i;
   }
-  binomial_show_menu(element, x, y, captions.c_str(), enabled_bits);
+  binomial_show_menu(element, x, y, captions.c_str(), enabled_bits, check_bits, checked_bits);
 }
+
+int NewTextWindow() { return binomial_new_text_window(); }
+void SetTextWindowCaption(int window, const std::string& caption) {
+  binomial_set_text_window_caption(window, caption.c_str());
+}
+void SetTextWindowText(int window, const std::string& text) { binomial_set_text_window_text(window, text.c_str()); }
+std::string TextWindowText(int window) { return Taken(binomial_text_window_text(window)); }
+void ShowTextWindow(int window) { binomial_show_text_window(window); }
+bool TextWindowVisible(int window) { return binomial_text_window_visible(window) != 0; }
+void HideTextWindow(int window) { binomial_hide_text_window(window); }
+void RemoveTextWindow(int window) { binomial_remove_text_window(window); }
 
 int ShowErrorBox(const std::string& title, const std::string& text) {
   return binomial_show_error_box(title.c_str(), text.c_str());

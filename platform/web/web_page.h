@@ -30,6 +30,7 @@ enum class EventKind : int {
   kCopyCommand = 10,
   kFocusLeft = 11,
   kResolutionChanged = 12,  // the device pixel ratio
+  kAddressChanged = 13,     // the address's fragment, on the first show and when it changes
 };
 
 struct Event {
@@ -65,6 +66,14 @@ void RemoveForm(int form);
 // The page after the program: one line saying so, and a way to start it again.
 void ShowEnded();
 
+// ---- the page's address ----
+// Without its fragment.
+std::string PageAddress();
+// Without its "#", "" for none.
+std::string AddressFragment();
+// Without a history entry.
+void ReplaceAddressFragment(const std::string& fragment);
+
 // ---- controls ----
 // tag: "label", "edit", "button"
 int NewControl(int form, const char* tag);
@@ -87,8 +96,25 @@ void ShowPicture(int image, const std::uint32_t* pixels, int width, int height);
 void ClearPicture(int image);
 void SetImageTabStop(int image, bool on);
 void ShowToolTip(int element, int x, int y, const std::string& text);
-// entries: caption and whether it is enabled.
-void ShowMenu(int element, int x, int y, const std::vector<std::pair<std::string, bool>>& entries);
+struct MenuItem {
+  enum class Check { kNone, kUnchecked, kChecked };
+  std::string caption;
+  bool enabled = true;
+  // A check item shows whether it is checked.
+  Check check = Check::kNone;
+};
+void ShowMenu(int element, int x, int y, const std::vector<MenuItem>& entries);
+
+// ---- the text window ----
+int NewTextWindow();
+void SetTextWindowCaption(int window, const std::string& caption);
+void SetTextWindowText(int window, const std::string& text);
+std::string TextWindowText(int window);
+// Shows it with the focus on its text.
+void ShowTextWindow(int window);
+bool TextWindowVisible(int window);
+void HideTextWindow(int window);
+void RemoveTextWindow(int window);
 
 // ---- the error box ----
 // Shows the modal box; the page posts kDialogClosed to the returned element once closed.

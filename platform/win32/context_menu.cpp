@@ -35,12 +35,15 @@ void ShowContextMenu(HWND owner, POINT point, const std::vector<peer::MenuEntry>
   for (const peer::MenuEntry& entry : entries) {
     const std::wstring caption = Utf16(entry.caption);
     const bool enabled = !entry.enabled || entry.enabled();
-    const UINT flags = MF_STRING | (enabled ? MF_ENABLED : static_cast<UINT>(MF_GRAYED));
+    const bool checked = entry.checked && entry.checked();
+    const UINT flags =
+        MF_STRING | (enabled ? MF_ENABLED : static_cast<UINT>(MF_GRAYED)) | (checked ? MF_CHECKED : MF_UNCHECKED);
     AppendMenuW(menu.Handle(), flags, id++, caption.c_str());
   }
   // TPM_RETURNCMD: the choice comes back here instead of as WM_COMMAND to the owner.
-  const auto chosen = static_cast<UINT>(TrackPopupMenu(
-      menu.Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, point.x, point.y, 0, owner, nullptr));
+  const auto chosen =
+      static_cast<UINT>(TrackPopupMenu(menu.Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
+                                       point.x, point.y, 0, owner, nullptr));
   if (chosen == 0 || chosen > entries.size()) return;
   // A copy: the action may replace the menu that holds it.
   const std::function<void()> action = entries[chosen - 1].action;

@@ -18,6 +18,7 @@
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_image.h"
 #include "platform/win32/win32_raster.h"
+#include "platform/win32/win32_text_window.h"
 
 namespace platform::peer {
 
@@ -38,5 +39,9 @@ std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) 
 std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<win32::Win32Image>(parent); }
 
 std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_unique<win32::DibRaster>(width, height); }
+
+std::unique_ptr<TextWindow> NewTextWindow(Form& owner, std::function<void()> on_close) {
+  return std::make_unique<win32::Win32TextWindow>(owner, std::move(on_close));
+}
 
 }  // namespace platform::peer

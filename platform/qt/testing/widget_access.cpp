@@ -8,4 +8,6 @@ QWidget* WidgetOf(const TForm& form) { return dynamic_cast<const NativePeer&>(fo
 
 QWidget* WidgetOf(const TControl& control) { return dynamic_cast<const NativePeer&>(control.Peer()).Widget(); }
 
+QWidget* WidgetOf(const TTextWindow& window) { return dynamic_cast<const NativePeer&>(window.Peer()).Widget(); }
+
 }  // namespace platform::qt

@@ -5,10 +5,12 @@
 
 #include "platform/control.h"
 #include "platform/form.h"
+#include "platform/text_window.h"
 
 namespace platform::qt {
 
 QWidget* WidgetOf(const TForm& form);
 QWidget* WidgetOf(const TControl& control);
+QWidget* WidgetOf(const TTextWindow& window);
 
 }  // namespace platform::qt
