@@ -14,9 +14,11 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import chromium_page  # noqa: E402
 import page_driver  # noqa: E402
 import run_in_browser  # noqa: E402
-from page_driver import Page, SiteServer  # noqa: E402
+from chromium_page import ChromiumPage  # noqa: E402
+from page_driver import SiteServer  # noqa: E402
 
 
 def living_descendants() -> list:
@@ -64,7 +66,7 @@ class NothingLeftRunningTest(unittest.TestCase):
     def test_the_program_runner_when_chromium_does_not_start(self):
         program = self.folder / "some_test.js"
         program.write_text("")
-        with mock.patch.object(page_driver, "CHROMIUM", str(self.folder / "no-such-chromium")), \
+        with mock.patch.object(chromium_page, "CHROMIUM", str(self.folder / "no-such-chromium")), \
                 mock.patch.object(sys, "argv", ["run_in_browser.py", str(program)]):
             error = self.error_of(run_in_browser.main)
         self.assertEqual(living_descendants(), [], error)
@@ -72,8 +74,8 @@ class NothingLeftRunningTest(unittest.TestCase):
     def test_the_page_driver_when_chromium_does_not_start(self):
         server = SiteServer(self.folder)
         try:
-            with mock.patch.object(page_driver, "CHROMIUM", str(self.folder / "no-such-chromium")):
-                error = self.error_of(lambda: Page(server.url))
+            with mock.patch.object(chromium_page, "CHROMIUM", str(self.folder / "no-such-chromium")):
+                error = self.error_of(lambda: ChromiumPage(server.url))
         finally:
             server.stop()
         self.assertEqual(living_descendants(), [], error)
@@ -84,7 +86,7 @@ class NothingLeftRunningTest(unittest.TestCase):
         server = SiteServer(self.folder)
         try:
             with mock.patch.object(page_driver, "TIMEOUT_S", 2):
-                error = self.error_of(lambda: Page(server.url))
+                error = self.error_of(lambda: ChromiumPage(server.url))
         finally:
             server.stop()
         self.assertEqual(living_descendants(), [], error)
