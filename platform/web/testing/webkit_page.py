@@ -1,10 +1,12 @@
 """The page in WebKitGTK's MiniBrowser, through Selenium and Debian's WebKitWebDriver, on
-the X display of the environment (scripts/lib/with-x11.sh gives a private one). One
-browser a page: WebDriver has no way to give WebKitGTK a fresh profile within a session.
+the X display of the environment (scripts/lib/with-x11.sh gives a private one).
 MiniBrowser takes its language and number format from the process's locale (compiled into
 build-site/locales/ once, as glibc's localedef does, without touching the system's), its
-pixel ratio from GDK_SCALE, which is a whole number."""
+pixel ratio from GDK_SCALE, which is a whole number: one browser a language and ratio for
+the whole run, stopped when it ends; a page that closes leaves nothing of its origin kept
+(service workers, caches) for the next."""
 
+import atexit
 import base64
 import os
 import subprocess
@@ -41,25 +43,54 @@ def locale_of(language: str) -> str:
     return f"{name}.UTF-8"
 
 
+def start_browser(language: str, scale: int):
+    options = Options()
+    options.binary_location = minibrowser()
+    options.add_argument("--automation")
+    # The driver's process, and the browser it starts, take the environment as it is now:
+    # the locale and the scale are set only around the start.
+    saved = dict(os.environ)
+    os.environ.update(LOCPATH=str(LOCALES), LC_ALL=locale_of(language), LANGUAGE=language.replace("-", "_"),
+                      GDK_SCALE=str(scale))
+    try:
+        return webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
+    finally:
+        os.environ.clear()
+        os.environ.update(saved)
+
+
+# One browser a language and pixel ratio for the whole run, each page opened in it after
+# the last one has left what it kept behind.
+BROWSERS = {}
+
+
+@atexit.register
+def stop_browsers() -> None:
+    while BROWSERS:
+        BROWSERS.popitem()[1].quit()
+
+
+# What a page keeps for its origin beyond itself: its service workers and their caches,
+# dropped when it closes, as a fresh profile would not have them.
+FORGET_ORIGIN = """if (!/^https?:/.test(location.protocol)) return null;
+  const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistrations() : Promise.resolve([]);
+  return Promise.all([
+    workers.then((all) => Promise.all(all.map((w) => w.unregister()))),
+    self.caches ? caches.keys().then((keys) => Promise.all(keys.map((k) => caches.delete(k)))) : null,
+  ]).then(() => null);"""
+
+
 class WebKitPage(SeleniumPage):
     engine = "webkit"
+    key = None
 
     def start(self, language: str, size, scale: float, viewport) -> None:
         if scale != int(scale):
             raise unittest.SkipTest(f"WebKitGTK takes only a whole pixel ratio (GDK_SCALE), not {scale}")
-        options = Options()
-        options.binary_location = minibrowser()
-        options.add_argument("--automation")
-        # The driver's process, and the browser it starts, take the environment as it is
-        # now: the locale and the scale are set only around the start.
-        saved = dict(os.environ)
-        os.environ.update(LOCPATH=str(LOCALES), LC_ALL=locale_of(language), LANGUAGE=language.replace("-", "_"),
-                          GDK_SCALE=str(int(scale)))
-        try:
-            self.driver = webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
-        finally:
-            os.environ.clear()
-            os.environ.update(saved)
+        self.key = (language, int(scale))
+        if self.key not in BROWSERS:
+            BROWSERS[self.key] = start_browser(language, int(scale))
+        self.driver = BROWSERS[self.key]
         try:
             if viewport is not None:
                 self.resize_viewport(*viewport)
@@ -67,6 +98,19 @@ class WebKitPage(SeleniumPage):
                 self.driver.set_window_size(*size)
         except BaseException:
             self.close()
+            raise
+
+    def close(self) -> None:
+        if self.driver is None:
+            return
+        driver, self.driver = self.driver, None
+        try:
+            driver.execute_script(FORGET_ORIGIN)
+            driver.get("about:blank")
+        except BaseException:
+            # A browser that does not answer is not given to the next page.
+            BROWSERS.pop(self.key, None)
+            driver.quit()
             raise
 
     def resize_viewport(self, width: int, height: int) -> None:
@@ -91,18 +135,26 @@ class WebKitPage(SeleniumPage):
 
     def expect_downloads(self) -> None:
         # WebKitWebDriver lets no download land in a folder: the page's download is taken where
-        # it leaves the page, the link it clicks, and its bytes read from there.
+        # it leaves the page, the link it clicks, and its bytes read from the link's blob (the
+        # page's policy lets no script fetch a blob: address).
         self.script("""window.testDownloads = {};
+            const blobs = new Map();
+            const createObjectURL = URL.createObjectURL;
+            URL.createObjectURL = function (blob) {
+              const address = createObjectURL.call(URL, blob);
+              blobs.set(address, blob);
+              return address;
+            };
             const click = HTMLAnchorElement.prototype.click;
             HTMLAnchorElement.prototype.click = function () {
-              if (this.download) window.testDownloads[this.download] = this.href;
+              if (this.download && blobs.has(this.href)) window.testDownloads[this.download] = blobs.get(this.href);
               else click.call(this);
             };""")
 
     def downloaded(self, name: str):
-        data = self.script("""const href = window.testDownloads[arguments[0]];
-            if (href === undefined) return null;
-            return fetch(href).then((r) => r.arrayBuffer()).then((b) => {
+        data = self.script("""const blob = window.testDownloads[arguments[0]];
+            if (blob === undefined) return null;
+            return blob.arrayBuffer().then((b) => {
               const bytes = new Uint8Array(b);
               let s = '';
               for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
