@@ -2,7 +2,8 @@
 """The drivers of the browser tests leave nothing running when the browser does not start
 or the page does not come up: no site server, no chromedriver, no Chromium, no Node.js
 driving Firefox. Each case fails the way a broken machine would (no browser binary, a site
-without the program) and then looks for any process this one started that is still alive.
+without the program) and then, once the drivers have stopped the browsers they keep for the next pages (as at the end
+of a run), looks for any process this one started that is still alive.
 Prints "N passed, N failed, N skipped" last and exits 1 when a test failed."""
 
 import os
@@ -17,6 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import chromium_page  # noqa: E402
 import page_driver  # noqa: E402
 import run_in_browser  # noqa: E402
+import selenium_page  # noqa: E402
 import firefox_page  # noqa: E402
 from chromium_page import ChromiumPage  # noqa: E402
 from firefox_page import FirefoxPage  # noqa: E402
@@ -88,6 +90,7 @@ class NothingLeftRunningTest(unittest.TestCase):
                 finally:
                     server.stop()
                     firefox_page.stop_bridges()
+                    selenium_page.stop_browsers()
                 self.assertEqual(living_descendants(), [], error)
 
     def test_the_page_driver_when_the_page_does_not_come_up(self):
@@ -99,6 +102,7 @@ class NothingLeftRunningTest(unittest.TestCase):
                 error = self.error_of(lambda: ChromiumPage(server.url))
         finally:
             server.stop()
+            selenium_page.stop_browsers()
         self.assertEqual(living_descendants(), [], error)
 
 

@@ -13,7 +13,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from chromium_page import landed
+from selenium_page import landed
 from page_driver import ROOT, TIMEOUT_S, Element, Key, Page
 
 FIREFOX = os.environ.get("BINOMIAL_FIREFOX", "/usr/bin/firefox-esr")

@@ -2,18 +2,15 @@
 the X display of the environment (scripts/lib/with-x11.sh gives a private one).
 MiniBrowser takes its language and number format from the process's locale (compiled into
 build-site/locales/ once, as glibc's localedef does, without touching the system's), its
-pixel ratio from GDK_SCALE, which is a whole number: one browser a language and ratio for
-the whole run, stopped when it ends; a page that closes leaves nothing of its origin kept
-(service workers, caches) for the next."""
+pixel ratio from GDK_SCALE, which is a whole number."""
 
-import atexit
 import base64
 import os
 import subprocess
 import unittest
 from pathlib import Path
 
-from chromium_page import SeleniumPage
+from selenium_page import SeleniumPage
 from page_driver import ROOT, Element
 from selenium import webdriver
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -59,59 +56,22 @@ def start_browser(language: str, scale: int):
         os.environ.update(saved)
 
 
-# One browser a language and pixel ratio for the whole run, each page opened in it after
-# the last one has left what it kept behind.
-BROWSERS = {}
-
-
-@atexit.register
-def stop_browsers() -> None:
-    while BROWSERS:
-        BROWSERS.popitem()[1].quit()
-
-
-# What a page keeps for its origin beyond itself: its service workers and their caches,
-# dropped when it closes, as a fresh profile would not have them.
-FORGET_ORIGIN = """if (!/^https?:/.test(location.protocol)) return null;
-  const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistrations() : Promise.resolve([]);
-  return Promise.all([
-    workers.then((all) => Promise.all(all.map((w) => w.unregister()))),
-    self.caches ? caches.keys().then((keys) => Promise.all(keys.map((k) => caches.delete(k)))) : null,
-  ]).then(() => null);"""
-
-
 class WebKitPage(SeleniumPage):
     engine = "webkit"
-    key = None
 
     def start(self, language: str, size, scale: float, viewport) -> None:
         if scale != int(scale):
             raise unittest.SkipTest(f"WebKitGTK takes only a whole pixel ratio (GDK_SCALE), not {scale}")
-        self.key = (language, int(scale))
-        if self.key not in BROWSERS:
-            BROWSERS[self.key] = start_browser(language, int(scale))
-        self.driver = BROWSERS[self.key]
-        try:
-            if viewport is not None:
-                self.resize_viewport(*viewport)
-            else:
-                self.driver.set_window_size(*size)
-        except BaseException:
-            self.close()
-            raise
+        super().start(language, size, scale, viewport)
 
-    def close(self) -> None:
-        if self.driver is None:
-            return
-        driver, self.driver = self.driver, None
-        try:
-            driver.execute_script(FORGET_ORIGIN)
-            driver.get("about:blank")
-        except BaseException:
-            # A browser that does not answer is not given to the next page.
-            BROWSERS.pop(self.key, None)
-            driver.quit()
-            raise
+    def launch(self, language: str, size, scale: float):
+        return start_browser(language, int(scale))
+
+    def place_window(self, size, scale: float, viewport) -> None:
+        if viewport is not None:
+            self.resize_viewport(*viewport)
+        else:
+            self.driver.set_window_size(*size)
 
     def resize_viewport(self, width: int, height: int) -> None:
         """The window sized so that its viewport is width x height: its frame measured once."""
