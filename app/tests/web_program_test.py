@@ -507,8 +507,9 @@ def copy_of_site(test: unittest.TestCase) -> Path:
 
 def failure_line(page: Page, what: str) -> str:
     """The page's own line once it says the program cannot run."""
-    page.wait_until(lambda: page.script("return document.querySelector('.failed') !== null"), what)
-    return page.script("return document.querySelector('.failed').textContent")
+    # Looked for and read at once: the page may put a new line in place of the first.
+    return page.wait_until(lambda: page.script("const f = document.querySelector('.failed'); return f ? f.textContent : null"),
+                           what)
 
 
 def site_without(test: unittest.TestCase, script: str) -> Path:
