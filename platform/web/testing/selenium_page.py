@@ -85,22 +85,31 @@ class SeleniumPage(Page):
             self.close()
             raise
 
+    # Whether the browser has been left in a state the next page must not inherit.
+    spent = False
+
     def close(self) -> None:
         if self.driver is None:
             return
         try:
-            self.driver.execute_script(FORGET_ORIGIN)
-            self.reset()
-            self.driver.get("about:blank")
+            if not self.spent:
+                self.driver.execute_script(FORGET_ORIGIN)
+                self.reset()
+                self.driver.get("about:blank")
+                IDLE_BROWSERS[self.key].append(self.driver)
+                return
         except BaseException:
             # A browser that does not answer is given to no other page.
-            BROWSERS.remove(self.driver)
-            self.driver.quit()
+            self.stop_browser()
             raise
         else:
-            IDLE_BROWSERS[self.key].append(self.driver)
+            self.stop_browser()
         finally:
             self.driver = None
+
+    def stop_browser(self) -> None:
+        BROWSERS.remove(self.driver)
+        self.driver.quit()
 
     def load(self, url: str) -> None:
         self.driver.get(url)
