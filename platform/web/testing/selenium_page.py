@@ -85,31 +85,22 @@ class SeleniumPage(Page):
             self.close()
             raise
 
-    # Whether the browser has been left in a state the next page must not inherit.
-    spent = False
-
     def close(self) -> None:
         if self.driver is None:
             return
         try:
-            if not self.spent:
-                self.driver.execute_script(FORGET_ORIGIN)
-                self.reset()
-                self.driver.get("about:blank")
-                IDLE_BROWSERS[self.key].append(self.driver)
-                return
+            self.driver.execute_script(FORGET_ORIGIN)
+            self.reset()
+            self.driver.get("about:blank")
         except BaseException:
             # A browser that does not answer is given to no other page.
-            self.stop_browser()
+            BROWSERS.remove(self.driver)
+            self.driver.quit()
             raise
         else:
-            self.stop_browser()
+            IDLE_BROWSERS[self.key].append(self.driver)
         finally:
             self.driver = None
-
-    def stop_browser(self) -> None:
-        BROWSERS.remove(self.driver)
-        self.driver.quit()
 
     def load(self, url: str) -> None:
         self.driver.get(url)

@@ -11,7 +11,7 @@ import unittest
 from pathlib import Path
 
 from selenium_page import SeleniumPage
-from page_driver import ROOT, Element, Key
+from page_driver import ROOT, Element
 from selenium import webdriver
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.webkitgtk.options import Options
@@ -72,12 +72,6 @@ class WebKitPage(SeleniumPage):
             self.resize_viewport(*viewport)
         else:
             self.driver.set_window_size(*size)
-
-    def press_with(self, modifier: Key, key: Key) -> None:
-        super().press_with(modifier, key)
-        # After a modifier held and let go, WebKitWebDriver types shifted characters ("<")
-        # without Shift in that session: the next page gets another browser.
-        self.spent = True
 
     def resize_viewport(self, width: int, height: int) -> None:
         """The window sized so that its viewport is width x height: its frame measured once."""
