@@ -260,7 +260,10 @@ class Page:
             self.press(text)
         else:
             self.press(Keys.DELETE)
-        self.wait_until(lambda: self.value(edit) == text, f"the text {text!r} in {name}")
+        try:
+            self.wait_until(lambda: self.value(edit) == text, f"the text {text!r} in {name}")
+        except TimeoutError as error:
+            raise TimeoutError(f"{error} (it holds {self.value(edit)!r})") from None
 
     def press_go_by_keyboard(self) -> None:
         """Focuses GO and presses Space, then waits until the program waits again."""
