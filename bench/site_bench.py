@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "platform" / "web" / "testing"))
 
-from page_driver import Page, SiteServer  # noqa: E402
+from page_driver import Page, SiteServer, open_page  # noqa: E402
 
 # The caption bar (style.css) and the row of buttons above the chart, in CSS pixels.
 CAPTION_HEIGHT = 22
@@ -24,7 +24,7 @@ BUTTON_ROW = 25
 def first_paint(server: SiteServer, repeats: int):
     shown, painted = [], []
     for _ in range(repeats):
-        page = Page(server.url)
+        page = open_page(server.url)
         try:
             times = page.script(
                 """const shown = performance.getEntriesByName('binomial-form-shown')[0];
@@ -45,11 +45,11 @@ TRANSFERRED = """return [performance.getEntriesByType('navigation')[0], ...perfo
 def transferred(server: SiteServer):
     """Bytes over the network on a first visit (nothing kept) and on a second one (the service
     worker's cache), as the browser counts them: headers and compressed bodies."""
-    page = Page(server.url)
+    page = open_page(server.url)
     try:
         first = page.script(TRANSFERRED)
         page.wait_until(lambda: page.script("return navigator.serviceWorker.controller !== null"), "the service worker")
-        page.driver.refresh()
+        page.reload()
         page.wait_for_program()
         second = page.script(TRANSFERRED)
     finally:
@@ -80,13 +80,9 @@ def main() -> int:
     try:
         form_shown, first_contentful = first_paint(server, repeats)
         first_visit, second_visit = transferred(server)
-        page = Page(server.url)
+        # A viewport whose chart area after GO is 1920 x 1080 bitmap pixels.
+        page = open_page(server.url, viewport=(1920, 1080 + CAPTION_HEIGHT + BUTTON_ROW))
         try:
-            # A viewport whose chart area after GO is 1920 x 1080 bitmap pixels.
-            page.driver.execute_cdp_cmd(
-                "Emulation.setDeviceMetricsOverride",
-                {"width": 1920, "height": 1080 + CAPTION_HEIGHT + BUTTON_ROW, "deviceScaleFactor": 1, "mobile": False},
-            )
             large = go_time(page, "16378", repeats)
             size = page.script("const c = document.querySelector('canvas.image'); return [c.width, c.height];")
             small = go_time(page, "5", repeats)

@@ -16,7 +16,12 @@
 #              emscripten and Node.js, the IPA Gothic fonts and fontTools to cut the page's
 #              fonts from them, Chromium with its WebDriver and Python's Selenium,
 #              Chromium's translations (a page in another language formats numbers its way),
-#              rsvg-convert for the PNG icons and brotli for the compressed copies
+#              rsvg-convert for the PNG icons and brotli for the compressed copies; the two
+#              other engines the tests run in: Firefox ESR with its German language pack,
+#              driven over WebDriver BiDi by puppeteer-core from npm at the version locked
+#              in platform/web/testing/bidi/ (into build-npm/bidi/), and WebKitGTK's
+#              MiniBrowser with its WebDriver, on a headless X server with openbox, the
+#              locales' sources for its language
 #   --audit    also Lighthouse, from npm at the version locked in bench/lighthouse/
 #              (Debian has none), into build-npm/, for scripts/bench-site.sh
 #   --mingw    only what a Windows build needs: the mingw-w64 cross compilers, CMake and
@@ -130,21 +135,29 @@ if ((with_node)); then
   install emscripten nodejs googletest
 fi
 
-# --- The site and its browser tests.
+root=$(cd "$(dirname "$0")/.." && pwd)
+# npm_locked FOLDER INTO: the npm packages FOLDER's package.json names, at the versions its
+# package-lock.json locks, installed into INTO (again only when the lock has changed).
+npm_locked() {
+  # npm comes with Node.js from some sources, as a package of its own from Debian's.
+  install nodejs
+  command -v npm >/dev/null || install npm
+  if ! cmp -s "$1/package-lock.json" "$2/package-lock.json"; then
+    mkdir -p "$2"
+    cp "$1/package.json" "$1/package-lock.json" "$2/"
+    npm ci --prefix "$2" --no-audit --no-fund >/dev/null
+  fi
+}
+
+# --- The site and its browser tests, in Chromium, Firefox and WebKit.
 if ((with_site)); then
   install emscripten nodejs cmake ninja-build fonts-ipafont-gothic python3-fonttools \
     chromium chromium-driver chromium-l10n python3-selenium librsvg2-bin brotli
+  install firefox-esr firefox-esr-l10n-de webkit2gtk-driver xvfb xauth x11-utils openbox locales
+  npm_locked "$root/platform/web/testing/bidi" "$root/build-npm/bidi"
 fi
 
 # --- The site's audit: Lighthouse from npm, the version and its dependencies locked.
 if ((with_audit)); then
-  # npm comes with Node.js from some sources, as a package of its own from Debian's.
-  install nodejs
-  command -v npm >/dev/null || install npm
-  root=$(cd "$(dirname "$0")/.." && pwd)
-  if ! cmp -s "$root/bench/lighthouse/package-lock.json" "$root/build-npm/package-lock.json"; then
-    mkdir -p "$root/build-npm"
-    cp "$root/bench/lighthouse/package.json" "$root/bench/lighthouse/package-lock.json" "$root/build-npm/"
-    npm ci --prefix "$root/build-npm" --no-audit --no-fund >/dev/null
-  fi
+  npm_locked "$root/bench/lighthouse" "$root/build-npm"
 fi

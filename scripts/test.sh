@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suite as built, the suite
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows builds and
-# their release under Wine, the WebAssembly build under Node.js, the site in headless
-# Chromium, the probability tables of every home compared, and the fuzzers briefly. Each
+# their release under Wine, the WebAssembly build under Node.js, the site in Chromium,
+# Firefox and WebKit, the probability tables of every home compared, and the fuzzers briefly. Each
 # stage says when it started and how many tests it ran, failed and skipped; a failed stage
 # does not stop the others, and the last line sums all stages up ("N passed, N failed,
 # N skipped"). Exits 1 if any test or stage failed.
@@ -116,7 +116,7 @@ windows_release() {
 host_lane() {
   stage 1 "build and test" linux_tests
   stage 2 "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
-  stage 6 "the site in headless Chromium" site_tests
+  stage 6 "the site in Chromium, Firefox and WebKit" site_tests
 }
 cross_lane() {
   stage 3 "Windows builds under Wine" windows_tests

@@ -34,12 +34,51 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     return measuring;
   }
 
-  // Whole-pixel ascent and descent of a face at an em size, in device pixels.
+  // Whole-pixel ascent and descent of a face at an em size, in device pixels: the face's
+  // own, rounded to the nearest pixel. Browsers round a font's metrics at each size their
+  // own way (Chromium to the nearest pixel, Firefox up), so the page measures the face once
+  // at a large size and scales: the same cell in every browser, and twice the size gives
+  // twice the cell, as the program's layout for another pixel ratio expects.
+  const perPixel = new Map();
+  const measuredSize = 1000;
   function metricsAt(face, pixels) {
+    if (!perPixel.has(face)) perPixel.set(face, metricsPerPixel(face));
+    const [ascent, descent] = perPixel.get(face);
+    return [Math.round(ascent * pixels), Math.round(descent * pixels)];
+  }
+
+  function metricsPerPixel(face) {
     const ctx = context();
-    ctx.font = pixels + 'px ' + family(face);
+    ctx.font = measuredSize + 'px ' + family(face);
     const m = ctx.measureText('0');
-    return [Math.round(m.fontBoundingBoxAscent), Math.round(m.fontBoundingBoxDescent)];
+    const metrics =
+      m.fontBoundingBoxAscent === undefined || m.fontBoundingBoxDescent === undefined
+        ? metricsFromLayout(ctx.font)
+        : [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
+    return metrics.map((length) => length / measuredSize);
+  }
+
+  // Where the canvas tells no font's ascent and descent (older Firefox and Safari have no
+  // fontBoundingBoxAscent), the page's layout does: a line of text in the font spans them
+  // as its content area, and an empty inline block stands on its baseline. The lengths are
+  // those of the font's size, as the canvas's are.
+  let probe = null;
+  function metricsFromLayout(fontCss) {
+    if (probe === null) {
+      probe = document.createElement('div');
+      probe.setAttribute('aria-hidden', 'true');
+      probe.style.cssText = 'position: absolute; left: -10000px; top: 0; visibility: hidden; white-space: nowrap';
+      const text = document.createElement('span');
+      text.textContent = '0';
+      const baseline = document.createElement('span');
+      baseline.style.cssText = 'display: inline-block; width: 0; height: 0';
+      probe.append(text, baseline);
+      document.body.appendChild(probe);
+    }
+    probe.style.font = fontCss;
+    const box = probe.firstChild.getBoundingClientRect();
+    const baseline = probe.lastChild.getBoundingClientRect().bottom;
+    return [baseline - box.top, box.bottom - baseline];
   }
 
   const sizeCache = new Map();

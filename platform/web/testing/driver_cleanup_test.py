@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The drivers of the browser tests leave nothing running when the browser does not start
-or the page does not come up: no site server, no chromedriver, no Chromium. Each case
-fails the way a broken machine would (no browser binary, a site without the program) and
-then looks for any process this one started that is still alive.
+or the page does not come up: no site server, no chromedriver, no Chromium, no Node.js
+driving Firefox. Each case fails the way a broken machine would (no browser binary, a site
+without the program) and then, once the drivers have stopped the browsers they keep for the next pages (as at the end
+of a run), looks for any process this one started that is still alive.
 Prints "N passed, N failed, N skipped" last and exits 1 when a test failed."""
 
 import os
@@ -14,9 +15,14 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import chromium_page  # noqa: E402
 import page_driver  # noqa: E402
 import run_in_browser  # noqa: E402
-from page_driver import Page, SiteServer  # noqa: E402
+import selenium_page  # noqa: E402
+import firefox_page  # noqa: E402
+from chromium_page import ChromiumPage  # noqa: E402
+from firefox_page import FirefoxPage  # noqa: E402
+from page_driver import SiteServer  # noqa: E402
 
 
 def living_descendants() -> list:
@@ -64,19 +70,28 @@ class NothingLeftRunningTest(unittest.TestCase):
     def test_the_program_runner_when_chromium_does_not_start(self):
         program = self.folder / "some_test.js"
         program.write_text("")
-        with mock.patch.object(page_driver, "CHROMIUM", str(self.folder / "no-such-chromium")), \
+        with mock.patch.object(chromium_page, "CHROMIUM", str(self.folder / "no-such-chromium")), \
                 mock.patch.object(sys, "argv", ["run_in_browser.py", str(program)]):
             error = self.error_of(run_in_browser.main)
         self.assertEqual(living_descendants(), [], error)
 
-    def test_the_page_driver_when_chromium_does_not_start(self):
-        server = SiteServer(self.folder)
-        try:
-            with mock.patch.object(page_driver, "CHROMIUM", str(self.folder / "no-such-chromium")):
-                error = self.error_of(lambda: Page(server.url))
-        finally:
-            server.stop()
-        self.assertEqual(living_descendants(), [], error)
+    def test_the_page_driver_when_the_browser_does_not_start(self):
+        # The browser's module, the name of its binary there, and its page.
+        browsers = {
+            "Chromium": (chromium_page, "CHROMIUM", ChromiumPage),
+            "Firefox": (firefox_page, "FIREFOX", FirefoxPage),
+        }
+        for name, (module, binary, page) in browsers.items():
+            with self.subTest(browser=name):
+                server = SiteServer(self.folder)
+                try:
+                    with mock.patch.object(module, binary, str(self.folder / "no-such-browser")):
+                        error = self.error_of(lambda: page(server.url))
+                finally:
+                    server.stop()
+                    firefox_page.stop_bridges()
+                    selenium_page.stop_browsers()
+                self.assertEqual(living_descendants(), [], error)
 
     def test_the_page_driver_when_the_page_does_not_come_up(self):
         # A site without the program: Chromium starts, the form never shows.
@@ -84,9 +99,10 @@ class NothingLeftRunningTest(unittest.TestCase):
         server = SiteServer(self.folder)
         try:
             with mock.patch.object(page_driver, "TIMEOUT_S", 2):
-                error = self.error_of(lambda: Page(server.url))
+                error = self.error_of(lambda: ChromiumPage(server.url))
         finally:
             server.stop()
+            selenium_page.stop_browsers()
         self.assertEqual(living_descendants(), [], error)
 
 

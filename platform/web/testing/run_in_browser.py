@@ -14,7 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from page_driver import SiteServer  # noqa: E402
 from selenium.webdriver.chrome.options import Options  # noqa: E402
 
-import page_driver  # noqa: E402
+import chromium_page  # noqa: E402
 
 # A whole test program, loaded machine included.
 TIMEOUT_S = 600
@@ -30,11 +30,11 @@ def main() -> int:
         server = SiteServer(program.parent)
         running.callback(server.stop)
         options = Options()
-        options.binary_location = page_driver.CHROMIUM
+        options.binary_location = chromium_page.CHROMIUM
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                          "--window-size=1920,1080"):
             options.add_argument(argument)
-        driver = page_driver.start_chromium(options)
+        driver = chromium_page.start_chromium(options)
         running.callback(driver.quit)
         return run(driver, f"{server.url}test_page.html?program={program.stem}", program.name)
 

@@ -26,6 +26,17 @@
   };
   page.handlingTime = () => lastHandlingMs;
 
+  // The errors the page met, from here on: what a test reads where the browser's driver
+  // gives no console log (WebKitWebDriver).
+  page.loggedErrors = [];
+  const logError = console.error;
+  console.error = function (...parts) {
+    page.loggedErrors.push(parts.map(String).join(' '));
+    return logError.apply(console, parts);
+  };
+  window.addEventListener('error', (e) => page.loggedErrors.push(String(e.message)));
+  window.addEventListener('unhandledrejection', (e) => page.loggedErrors.push(String(e.reason)));
+
   // For the backend's test driver (testing/web_test_driver.cpp): a button clicked as by
   // the user, and error boxes answered with OK at once and recorded.
   page.clickForTest = function (id) {
