@@ -430,7 +430,7 @@ class SummaryWindowTest(SiteTestCase):
         page = self.open_page()
         page.type_into("N", "10")
         page.press_go_by_keyboard()
-        ActionChains(page.driver).context_click(page.image()).perform()
+        page.context_click(page.image())
         page.wait_for_program()
         page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Summary…').click()")
         page.wait_for_program()
@@ -460,7 +460,7 @@ class SummaryWindowTest(SiteTestCase):
 
 class NormalApproximationTest(SiteTestCase):
     def menu(self, page: Page):
-        ActionChains(page.driver).context_click(page.image()).perform()
+        page.context_click(page.image())
         page.wait_for_program()
         return page.script("return [...document.querySelectorAll('.menu > button')]"
                            ".map(b => [b.textContent, b.getAttribute('role'), b.getAttribute('aria-checked')])")
@@ -540,13 +540,10 @@ class PageAddressTest(SiteTestCase):
     def test_copy_link_puts_the_address_with_the_charts_n_and_p_on_the_clipboard(self):
         page = self.open_page()
         origin = self.server.url.split("/", 3)[:3]
-        page.driver.execute_cdp_cmd(
-            "Browser.grantPermissions",
-            {"origin": "/".join(origin), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
-        )
+        page.grant_clipboard("/".join(origin))
         page.type_into("N", "9")
         page.press_go_by_keyboard()
-        ActionChains(page.driver).context_click(page.image()).perform()
+        page.context_click(page.image())
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => b.textContent)")
         self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…", "Normal approximation"])
@@ -554,8 +551,8 @@ class PageAddressTest(SiteTestCase):
         page.wait_for_program()
         address = page.script("return location.href.split('#')[0]")
         read = []
-        page.wait_until(lambda: read.append(page.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1]; navigator.clipboard.readText().then(done, (e) => done(String(e)));"))
+        page.wait_until(lambda: read.append(page.script(
+            "return navigator.clipboard.readText().catch((e) => String(e));"))
             or read[-1] == address + "#N=9&p=0.5", "the link on the clipboard")
         self.assertEqual(page.console_errors(), [])
 
