@@ -490,12 +490,12 @@ class NormalApproximationTest(SiteTestCase):
 
 class PageAddressTest(SiteTestCase):
     def open_page_at(self, fragment: str) -> Page:
-        page = Page(self.server.url + fragment)
+        page = open_page(self.server.url + fragment)
         self.addCleanup(page.close)
         return page
 
     def boxes(self, page: Page):
-        return [page.control("N").get_property("value"), page.control("p").get_property("value")]
+        return [page.value(page.control("N")), page.value(page.control("p"))]
 
     def test_a_link_draws_its_chart_and_the_address_follows_each_go(self):
         page = self.open_page_at("#N=20&p=0.3")
