@@ -71,8 +71,6 @@ def differing_pixels(a: bytes, b: bytes) -> int:
 # Faults seen in one engine and not yet understood, each printed as the reason its test is
 # skipped there (the other engines still run it): a known fault is said, never retried.
 UNEXPLAINED_ENGINE_FAULTS = {
-    ("webkit", "test_typed_text_and_the_address_never_reach_the_page_as_html"):
-        "in a whole run WebKitWebDriver types '<' and '>' without Shift (',' and '.'); alone it passes",
     ("firefox", "test_opened_from_a_file_it_says_how_to_serve_it"):
         "in a whole run Firefox now and then shows the file page's line late or not at all; alone it passes",
 }

@@ -10,7 +10,7 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from selenium_page import SeleniumPage
+from selenium_page import BROWSERS, SeleniumPage
 from page_driver import ROOT, Element
 from selenium import webdriver
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -86,6 +86,22 @@ class WebKitPage(SeleniumPage):
         actions = ActionBuilder(self.driver)
         actions.pointer_action.move_to_location(x, y)
         actions.perform()
+
+    def context_click(self, element: Element) -> None:
+        super().context_click(element)
+        # After a right click WebKitWebDriver types the session's later shifted characters
+        # without Shift ('<' as ','), on every page of that browser: it goes with this page.
+        self.right_clicked = True
+
+    def close(self) -> None:
+        if self.driver is not None and getattr(self, "right_clicked", False):
+            BROWSERS.remove(self.driver)
+            try:
+                self.driver.quit()
+            finally:
+                self.driver = None
+            return
+        super().close()
 
     def set_ratio(self, ratio: float) -> None:
         raise unittest.SkipTest("WebKitGTK cannot change the pixel ratio under a page (GDK_SCALE is read at its start)")
