@@ -67,20 +67,6 @@ def differing_pixels(a: bytes, b: bytes) -> int:
     return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i : i + 3] != b[i : i + 3]) + abs(len(a) - len(b)) // 3
 
 
-
-# Faults seen in one engine and not yet understood, each printed as the reason its test is
-# skipped there (the other engines still run it): a known fault is said, never retried.
-UNEXPLAINED_ENGINE_FAULTS = {
-    ("firefox", "test_opened_from_a_file_it_says_how_to_serve_it"):
-        "in a whole run Firefox now and then shows the file page's line late or not at all; alone it passes",
-}
-
-
-def skip_where_unexplained(test: unittest.TestCase) -> None:
-    reason = UNEXPLAINED_ENGINE_FAULTS.get((engine(), test._testMethodName))
-    if reason:
-        raise unittest.SkipTest(f"{engine()}: a fault not yet explained: {reason}")
-
 class SiteTestCase(unittest.TestCase):
     server = None
 
@@ -790,7 +776,6 @@ class StartTest(unittest.TestCase):
         self.assertIsNone(page.script("return document.querySelector('.form, canvas, dialog, .menu')"))
 
     def test_opened_from_a_file_it_says_how_to_serve_it(self):
-        skip_where_unexplained(self)
         page = open_page((SITE / "index.html").as_uri(), started=False)
         self.addCleanup(page.close)
         self.assertEqual(failure_line(page, "the page to say how to serve it"),
@@ -816,7 +801,6 @@ class SafetyTest(SiteTestCase):
         self.assert_chart_equals_reference(page, "5", "0.5")
 
     def test_typed_text_and_the_address_never_reach_the_page_as_html(self):
-        skip_where_unexplained(self)
         server = self.server
         page = open_page(server.url + "?<b id=fromquery>x</b>#<img id=fromhash src=x>")
         self.addCleanup(page.close)

@@ -58,6 +58,15 @@
     Module['onAbort'] = (what) => fail(typeof WebAssembly === 'undefined' ? 'this browser has no WebAssembly' : reasonOf(what));
     window.addEventListener('error', (e) => fail(reasonOf(e.error || e.message)));
     window.addEventListener('unhandledrejection', (e) => fail(reasonOf(e.reason)));
+    // Opened from a file the page cannot be the site it is, and browsers differ on whether
+    // they fetch the module from a file at all: where the module came, the program is held
+    // before it starts, and the page says how to serve it, in every browser alike.
+    if (location.protocol === 'file:') {
+      Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+        fail('opened from a file');
+        addRunDependency('opened-from-a-file');
+      });
+    }
   }
 
   // The box's one button keeps the focus: Tab stays on it, and a click elsewhere does
