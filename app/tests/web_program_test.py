@@ -582,14 +582,7 @@ class ChartMenuAndTipTest(SiteTestCase):
                     navigator.clipboard.writeText = navigator.clipboard.write;""")
         for entry in ("Copy", "Copy values"):
             with self.subTest(entry=entry):
-                page.context_click(page.image())
-                page.wait_for_program()
-                page.script("[...document.querySelectorAll('.menu > button')].find(b => b.textContent === arguments[0]).click()", entry)
-                page.wait_for_program()
-                page.wait_until(lambda: page.script("const n = document.getElementById('notice'); return n !== null && !n.hidden"),
-                                "the notice")
-                self.assertEqual(page.script("return document.getElementById('notice').textContent"),
-                                 "Nothing was copied: Write permission denied.")
+                self.assertEqual(notice_after_copy(page, entry), "Nothing was copied: Write permission denied.")
                 self.assertEqual(page.script("return document.getElementById('notice').getAttribute('role')"), "status")
         self.assertEqual(page.console_errors(), [])
 
@@ -648,6 +641,17 @@ def copy_of_site(test: unittest.TestCase) -> Path:
     return folder / "site"
 
 
+def notice_after_copy(page: Page, entry: str) -> str:
+    """The page's notice after entry ("Copy", "Copy values") is chosen from the chart's menu."""
+    page.context_click(page.image())
+    page.wait_for_program()
+    page.script("[...document.querySelectorAll('.menu > button')].find(b => b.textContent === arguments[0]).click()", entry)
+    page.wait_for_program()
+    page.wait_until(lambda: page.script("const n = document.getElementById('notice'); return n !== null && !n.hidden"),
+                    "the notice")
+    return page.script("return document.getElementById('notice').textContent")
+
+
 def failure_line(page: Page, what: str) -> str:
     """The page's own line once it says the program cannot run."""
     # Looked for and read at once: the page may put a new line in place of the first.
@@ -702,13 +706,7 @@ class MissingFeatureTest(unittest.TestCase):
         page.press_go_by_keyboard()
         for entry in ("Copy", "Copy values"):
             with self.subTest(entry=entry):
-                page.context_click(page.image())
-                page.wait_for_program()
-                page.script("[...document.querySelectorAll('.menu > button')].find(b => b.textContent === arguments[0]).click()", entry)
-                page.wait_for_program()
-                page.wait_until(lambda: page.script("const n = document.getElementById('notice'); return n !== null && !n.hidden"),
-                                "the notice")
-                self.assertEqual(page.script("return document.getElementById('notice').textContent"),
+                self.assertEqual(notice_after_copy(page, entry),
                                  "Nothing was copied: this browser gives this page no clipboard (it needs HTTPS or localhost).")
         self.assertEqual(page.console_errors(), [])
 
