@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds, runs every benchmark program and sums the figures up: the GO command's work and
-# the bar chart alone on a 1920 x 1080 bitmap, Copy and Save as PNG at 1920 x 1080 and
-# 3840 x 2160, the probability table beside the entry-by-entry formula and the
-# exponentials, the program's Exp and Ln beside the C library's expl and logl, start-up
-# to the first painted window (offscreen, and under Xvfb + openbox when they are
-# installed), huge N, and the x87 format in integer arithmetic beside the unit. About
-# 55 s once built.
+# the bar chart alone on a 1920 x 1080 bitmap, the whole GO command through the window
+# with the extras around the chart not attached, attached, and chosen, Copy and Save as
+# PNG at 1920 x 1080 and 3840 x 2160, the probability table beside the entry-by-entry
+# formula and the exponentials, the program's Exp and Ln beside the C library's expl and
+# logl, start-up to the first painted window (offscreen, and under Xvfb + openbox when
+# they are installed), huge N, and the x87 format in integer arithmetic beside the unit.
+# About a minute once built.
 # Usage: bench.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,6 +29,11 @@ run() {
 run table "$dir/bench/binomial_bench"
 run exp_ln "$dir/bench/exp_ln_bench"
 run go env QT_QPA_PLATFORM=offscreen "$dir/bench/go_bench"
+# The whole GO command in a window maximised on a 1920 x 1080 offscreen screen, its four
+# states taking their calls in turns.
+echo '{"windowFrameMargins": false, "screens": [{"name": "S1", "x": 0, "y": 0, "width": 1920, "height": 1080}]}' >"$out/screen.json"
+run go_command env QT_QPA_PLATFORM="offscreen:configfile=$out/screen.json" "$dir/bench/go_command_bench" \
+  --benchmark_enable_random_interleaving=true
 run copy_save env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_save_bench"
 run copy_values env QT_QPA_PLATFORM=offscreen "$dir/bench/copy_values_bench"
 run huge "$dir/bench/huge_input_bench"
@@ -42,6 +48,9 @@ echo
 echo "== summary (wall-time medians; $(machine_line); load $load_before -> $load_after)"
 go_and_table_summary go table
 exp_ln_summary exp_ln
+line="GO through the window, ms (window alone / extras, none chosen / normal curve on / summary open):"
+for around in 0 1 2 3; do line+=" $(median_ms go_command "BM_GoCommand/around:$around/")"; done
+echo "$line"
 copy_save_summary copy_save
 copy_values_summary copy_values
 for run in startup startup_x11; do
