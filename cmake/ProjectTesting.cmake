@@ -6,6 +6,22 @@
 # pointer), so that CTest never runs two tests that hold it at once. It is linked with
 # gmock_main, unless NO_MAIN says that its sources or libraries bring their own main(). Without
 # BINOMIAL_TESTS it does nothing, and GoogleTest is not looked for.
+# test_code_options(TARGET): how the tests' own code is compiled. The code under test (the
+# libraries the tests link) keeps the build's options; the tests' files, the bulk of a
+# build's compiling (GoogleTest's templates, tables of cases), are optimised at -O1 with
+# line tables only (-g1), which takes about 40 % less time than -O2 -g and runs the tests
+# about as fast. Not in a 32-bit x86 build: there a double may be kept wider in a register
+# or not according to the optimisation, and a test's own arithmetic must not change.
+function(test_code_options target)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8 OR EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+    # Where the build asks for full debugging information (-g), the tests take line tables.
+    if(CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "(^| )-g( |$)")
+      target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    endif()
+  endif()
+endfunction()
+
 if(BINOMIAL_TESTS)
   if(CMAKE_CROSSCOMPILING AND (WIN32 OR EMSCRIPTEN))
     # Cross-built for Windows or WebAssembly: GoogleTest from Debian's source package, built
@@ -21,6 +37,9 @@ if(BINOMIAL_TESTS)
       set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     endif()
     add_subdirectory(${BINOMIAL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    foreach(gtest_library IN ITEMS gtest gtest_main gmock gmock_main)
+      test_code_options(${gtest_library})
+    endforeach()
     # The same target names as find_package(GTest) gives on the host.
     foreach(gtest_library IN ITEMS gtest gtest_main gmock gmock_main)
       if(NOT TARGET GTest::${gtest_library})
@@ -44,8 +63,11 @@ function(add_test_pch_target)
   add_library(project_test_pch OBJECT ${CMAKE_BINARY_DIR}/project_test_pch.cpp)
   target_link_libraries(project_test_pch PRIVATE GTest::gmock)
   target_precompile_headers(project_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
-  # The same options as the programs that use it (-Wpedantic changes what is predefined).
+  # The same options as the programs that use it (-Wpedantic changes what is predefined;
+  # -fPIC, see add_project_test).
   project_warnings(project_test_pch)
+  test_code_options(project_test_pch)
+  target_compile_options(project_test_pch PRIVATE -fPIC)
 endfunction()
 
 function(add_project_test name)
@@ -59,6 +81,7 @@ function(add_project_test name)
     target_link_libraries(${name} PRIVATE GTest::gmock_main)
   endif()
   project_warnings(${name})
+  test_code_options(${name})
   # Not in the Windows cross builds: the Windows API's definitions of the backend
   # (NOMINMAX, UNICODE, ...) would make the headers unusable to half their test programs.
   if(BINOMIAL_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
@@ -66,6 +89,9 @@ function(add_project_test name)
       add_test_pch_target()
     endif()
     target_precompile_headers(${name} REUSE_FROM project_test_pch)
+    # Qt asks the programs that use it for -fPIC, and GCC takes no precompiled headers made
+    # without it: every test is compiled with it, so that one set serves them all.
+    target_compile_options(${name} PRIVATE -fPIC)
     # Where a program's own options make the headers unusable (GCC says which), GCC reads
     # them as usual: the same program, only slower to build; no build fails for it.
     target_compile_options(${name} PRIVATE -Wno-error=invalid-pch)

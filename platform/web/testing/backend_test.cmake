@@ -10,6 +10,7 @@ function(add_backend_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform_web_testing)
   project_warnings(${name})
+  test_code_options(${name})
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/test_page.html
             ${PROJECT_SOURCE_DIR}/packaging/web/style.css $<TARGET_FILE_DIR:${name}>)
