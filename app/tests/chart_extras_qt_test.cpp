@@ -28,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ class DeskUser {
 
   std::vector<QString> menu_captions;
   std::vector<bool> menu_enabled;
+  // The check items of the menu by caption, and whether each was checked.
+  std::map<QString, bool> menu_checks;
   std::vector<QString> dialog_titles;
   std::vector<QString> suggested_files;
   std::vector<QStringList> name_filters;
@@ -95,6 +98,7 @@ class DeskUser {
     for (QAction* action : menu.actions()) {
       menu_captions.push_back(action->text());
       menu_enabled.push_back(action->isEnabled());
+      if (action->isCheckable()) menu_checks[action->text()] = action->isChecked();
       if (action->text() == menu_choice && action->isEnabled()) wanted = action;
     }
     if (wanted == nullptr) {
@@ -441,6 +445,20 @@ TEST_F(ChartExtrasQtTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithA
   const DeskUser& after = NewUser();
   OpenContextMenu();
   EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true, true, true, true}));
+}
+
+// "Normal approximation" is the menu's one check item, checked while the curve is on.
+TEST_F(ChartExtrasQtTest, NormalApproximationIsTheMenusOneCheckItemCheckedWhileOn) {
+  Go("5", "0.5");
+  DeskUser& first = NewUser();
+  first.menu_choice = "Normal approximation";
+  OpenContextMenu();
+  const std::map<QString, bool> before = first.menu_checks;
+  ASSERT_TRUE(QTest::qWaitFor([] { return TChartExtras::Of(*Form1)->NormalCurve(); }, 2000));
+  const DeskUser& second = NewUser();
+  OpenContextMenu();
+  EXPECT_EQ(before, (std::map<QString, bool>{{"Normal approximation", false}}));
+  EXPECT_EQ(second.menu_checks, (std::map<QString, bool>{{"Normal approximation", true}}));
 }
 
 // The table as text, its lines ending in "\n" as text on the X11 and Wayland clipboards

@@ -252,6 +252,8 @@ class MenuUser {
   std::string choice;
   std::vector<std::string> captions;
   std::vector<bool> enabled;
+  // The captions of the entries that showed a check mark.
+  std::vector<std::string> checked;
 
  private:
   static LRESULT CALLBACK Hook(int code, WPARAM wparam, LPARAM lparam) noexcept {
@@ -271,7 +273,9 @@ class MenuUser {
       wchar_t caption[64] = {};
       GetMenuStringW(menu, static_cast<UINT>(i), caption, 64, MF_BYPOSITION);
       captions.push_back(Utf8(caption));
-      enabled.push_back((GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) == 0);
+      const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+      enabled.push_back((state & (MF_GRAYED | MF_DISABLED)) == 0);
+      if ((state & MF_CHECKED) != 0) checked.push_back(captions.back());
       if (captions.back() == choice && enabled.back()) chosen_index_ = i;
     }
   }
@@ -748,6 +752,23 @@ TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithACh
   const MenuUser user;
   OpenContextMenu();
   EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true, true, true}));
+}
+
+// "Normal approximation" shows a check mark while the curve is on; nothing else does.
+TEST_F(Win32ExtrasTest, NormalApproximationShowsACheckMarkWhileOn) {
+  Go("5", "0.5");
+  std::vector<std::string> before;
+  {
+    MenuUser user;
+    user.choice = "Normal approximation";
+    OpenContextMenu();
+    before = user.checked;
+  }
+  EXPECT_TRUE(TChartExtras::Of(*Form1)->NormalCurve());
+  const MenuUser user;
+  OpenContextMenu();
+  EXPECT_EQ(before, std::vector<std::string>{});
+  EXPECT_EQ(user.checked, std::vector<std::string>{"Normal approximation"});
 }
 
 // The table as CF_UNICODETEXT, its lines ending in "\r\n" as text on the Windows
