@@ -4,7 +4,8 @@
 // and a cut-off ("Find k…": every tail, the search and the tip). The code is the program's,
 // built with the program's settings, into a module of its own that only the site with the
 // page's hooks carries (packaging/web/CMakeLists.txt); the site that ships has none of it.
-// Each export returns the median of `repeats` calls, in milliseconds of the page's clock.
+// Each export returns the median of `repeats` samples of a call's time, in milliseconds of
+// the page's clock.
 
 #include <emscripten/emscripten.h>
 
@@ -46,15 +47,22 @@ const std::vector<rtl::extended>& Table() {
 // What the timed work made, kept where the optimiser must leave it.
 volatile std::size_t sink = 0;
 
+// Each sample times as many calls as fill 10 ms at least, so that a clock coarsened to whole
+// milliseconds (Firefox's) still tells the time of one call.
 template <class Work>
 double MedianMs(int repeats, Work work) {
-  Table();               // made before the clock starts, as the program has it after GO
-  sink = sink + work();  // once untimed: the engine compiles the hot code on its first runs
+  Table();  // made before the clock starts, as the program has it after GO
+  int calls = 0;
+  const double calibrating = emscripten_get_now();
+  do {  // also the first runs, in which the engine compiles the hot code
+    sink = sink + work();
+    ++calls;
+  } while (emscripten_get_now() - calibrating < 10);
   std::vector<double> times;
   for (int i = 0; i < std::max(repeats, 1); ++i) {
     const double start = emscripten_get_now();
-    sink = sink + work();
-    times.push_back(emscripten_get_now() - start);
+    for (int call = 0; call < calls; ++call) sink = sink + work();
+    times.push_back((emscripten_get_now() - start) / calls);
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];

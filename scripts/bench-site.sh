@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds the site (scripts/build-site.sh) and times it in headless Chromium
-# (bench/site_bench.py): the first painted form, GO's work at N = 16,378 on a 1920 x 1080
-# bitmap, the bytes transferred on a first and a second visit, and the site's size; then
-# audits the site that ships, served compressed, with Lighthouse (from npm, the version
-# locked in bench/lighthouse/) on its mobile and desktop settings, in Debian's Chromium.
-# Usage: bench-site.sh [REPEATS]
+# Builds the site (scripts/build-site.sh) and times it in headless Chromium, headless
+# Firefox ESR and WebKitGTK's MiniBrowser in one run (bench/site_bench.py, through the site
+# tests' page drivers; WebKit on a private X display large enough for a 1920 x 1080 chart):
+# the first painted form, GO's work at N = 16,378 and N = 5 on a 1920 x 1080 bitmap, the
+# bytes transferred on a first and a second visit, the questions asked of a drawn chart
+# (summary, normal curve, range, cut-off) and GO beside them, and the site's size, as one
+# table; then audits the site that ships, served compressed, with Lighthouse (from npm, the
+# version locked in bench/lighthouse/) on its mobile and desktop settings, in Debian's
+# Chromium. Usage: bench-site.sh [REPEATS [ENGINE...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=$("$root/scripts/build-site.sh" | tail -n1)
 timed_site=$("$root/scripts/build-site.sh" --test-hooks | tail -n1)
 "$root/scripts/install-deps.sh" --audit
 # Debian's Python: Selenium comes from python3-selenium.
-/usr/bin/python3 "$root/bench/site_bench.py" "$timed_site" "$site" "$@"
+XVFB_SCREEN=2560x1600x24 "$root/scripts/lib/with-x11.sh" /usr/bin/python3 "$root/bench/site_bench.py" "$timed_site" "$site" "$@"
 
 out=$(mktemp -d)
 exec 3< <(python3 "$root/scripts/lib/serve-site.py" "$site" 0)
