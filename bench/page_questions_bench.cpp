@@ -47,14 +47,18 @@ const std::vector<rtl::extended>& Table() {
 // What the timed work made, kept where the optimiser must leave it.
 volatile std::size_t sink = 0;
 
-// Each sample times as many calls as fill 10 ms at least, so that a clock coarsened to whole
-// milliseconds (Firefox's) still tells the time of one call.
+// First the work runs for a quarter of a second untimed: an engine compiles a function first
+// for a quick start, and again for speed once it has run hot, as the program's are after a
+// few GOs. Then each sample times as many calls as fill 10 ms at least, so that a clock
+// coarsened to whole milliseconds (Firefox's) still tells the time of one call.
 template <class Work>
 double MedianMs(int repeats, Work work) {
   Table();  // made before the clock starts, as the program has it after GO
+  const double warming = emscripten_get_now();
+  while (emscripten_get_now() - warming < 250) sink = sink + work();
   int calls = 0;
   const double calibrating = emscripten_get_now();
-  do {  // also the first runs, in which the engine compiles the hot code
+  do {
     sink = sink + work();
     ++calls;
   } while (emscripten_get_now() - calibrating < 10);
