@@ -24,6 +24,7 @@ read -r url <&3
 for setting in mobile desktop; do
   preset=()
   [[ $setting == desktop ]] && preset=(--preset=desktop)
+  load=$(cut -d' ' -f1 /proc/loadavg)
   CHROME_PATH=/usr/bin/chromium "$root/build-npm/node_modules/.bin/lighthouse" "$url" "${preset[@]}" --quiet \
     --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
     --only-categories=performance,accessibility,best-practices --output=json --output-path="$out/$setting.json"
@@ -31,8 +32,11 @@ for setting in mobile desktop; do
   node -e '
     const report = require(process.argv[1]);
     const scores = Object.values(report.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`);
-    const lcp = report.audits["largest-contentful-paint"].displayValue;
+    // What the performance score is made of, each with its own score.
+    const parts = [["first-contentful-paint", "first contentful paint"], ["largest-contentful-paint", "largest contentful paint"],
+      ["total-blocking-time", "total blocking time"], ["speed-index", "speed index"], ["cumulative-layout-shift", "layout shift"]]
+      .map(([id, name]) => `${name} ${report.audits[id].displayValue} (${Math.round(report.audits[id].score * 100)})`);
     const failed = Object.values(report.audits).filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode === "binary").map((a) => a.id);
-    console.log(`Lighthouse ${report.lighthouseVersion}, ${process.argv[2]}: ${scores.join(", ")}; largest contentful paint ${lcp}` +
-      (failed.length ? `; not passed: ${failed.join(", ")}` : ""));' "$out/$setting.json" "$setting"
+    console.log(`Lighthouse ${report.lighthouseVersion}, ${process.argv[2]} (load average ${process.argv[3]}): ${scores.join(", ")}; ` +
+      parts.join(", ") + (failed.length ? `; not passed: ${failed.join(", ")}` : ""));' "$out/$setting.json" "$setting" "$load"
 done
