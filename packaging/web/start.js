@@ -46,6 +46,13 @@
       'This page cannot start from a file: serve its folder over HTTP (scripts/run-site.sh does) and open the address it prints.';
     return;
   }
+  // The program asks for the number format of the browser's language as it starts; a browser
+  // loads its locale data on the first use, in Chromium a task of tens of milliseconds. Done
+  // once the loader has run (the module is then on its way) and before the module is there, it
+  // is not part of the program's start.
+  if (typeof Intl === 'object' && typeof Intl.NumberFormat === 'function') {
+    document.addEventListener('DOMContentLoaded', () => setTimeout(() => new Intl.NumberFormat().formatToParts(1.5), 0));
+  }
   // The program takes the loading line away when its form is shown.
   new MutationObserver((changes, observer) => {
     if (line.isConnected) return;
