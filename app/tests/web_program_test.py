@@ -898,6 +898,10 @@ class ShippedSiteTest(unittest.TestCase):
         loader = (SHIPPED_SITE / "binomial.js").read_text()
         self.assertEqual([h for h in hooks if h in loader], [])
         self.assertEqual([h for h in hooks if h not in (SITE / "binomial.js").read_text()], [])
+        # The benchmark's own module goes only with the hooks.
+        bench_module = ("page_questions_bench.js", "page_questions_bench.wasm")
+        self.assertEqual([f for f in bench_module if (SHIPPED_SITE / f).exists()], [])
+        self.assertEqual([f for f in bench_module if not (SITE / f).is_file()], [])
         server = SiteServer(SHIPPED_SITE)
         self.addCleanup(server.stop)
         page = open_page(server.url, hooks=False)

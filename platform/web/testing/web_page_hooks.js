@@ -13,18 +13,26 @@
   page.hasQueuedEvents = () => shared.queuedEvents() > 0;
 
   // How long the program took over the last event it has finished with, in
-  // milliseconds, from taking it to waiting again: what the benchmark reads.
+  // milliseconds, from taking it to waiting again, and over every event since one counted
+  // (an action can set off more than one: a menu's entry, then the focus going back): what
+  // the benchmark reads.
   let takenAt = null;
   let lastHandlingMs = 0;
+  const handlingTimes = [];
   const next = page.next;
   page.next = function () {
-    if (takenAt !== null) lastHandlingMs = performance.now() - takenAt;
+    if (takenAt !== null) {
+      lastHandlingMs = performance.now() - takenAt;
+      handlingTimes.push(lastHandlingMs);
+    }
     return next().then((event) => {
       takenAt = performance.now();
       return event;
     });
   };
   page.handlingTime = () => lastHandlingMs;
+  page.handledEvents = () => handlingTimes.length;
+  page.handlingTimeSince = (count) => handlingTimes.slice(count).reduce((sum, ms) => sum + ms, 0);
 
   // The errors the page met, from here on: what a test reads where the browser's driver
   // gives no console log (WebKitWebDriver).

@@ -1,0 +1,114 @@
+// The questions asked of a drawn chart at the largest N, 16,378 at p = 0.5, timed in the
+// browser's engine for the site's benchmark (bench/site_bench.py): the summary's values and
+// text, the normal curve drawn over a 1920 x 1080 chart, a selected range's values and tip,
+// and a cut-off ("Find k…": every tail, the search and the tip). The code is the program's,
+// built with the program's settings, into a module of its own that only the site with the
+// page's hooks carries (packaging/web/CMakeLists.txt); the site that ships has none of it.
+// Each export returns the median of `repeats` samples of a call's time, in milliseconds of
+// the page's clock.
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "binomial/binomial.h"
+#include "binomial/cut_offs.h"
+#include "binomial/range_sums.h"
+#include "binomial/summary.h"
+#include "canvas/canvas.h"
+#include "canvas/testing/memory_raster.h"
+#include "chart/chart_geometry.h"
+#include "chart/chart_view.h"
+#include "chart/cut_off_text.h"
+#include "chart/normal_curve.h"
+#include "chart/range_tip.h"
+#include "chart/summary_text.h"
+#include "rtl/text_to_number.h"
+
+namespace {
+
+constexpr std::int32_t kN = 16378;
+const rtl::extended kP = 0.5;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+const std::vector<rtl::extended>& Table() {
+  static const std::vector<rtl::extended> table = [] {
+    const binomial::ProbabilityTable computed = binomial::BinomialTable(kN, kP);
+    return std::vector<rtl::extended>(computed.begin(), computed.end());
+  }();
+  return table;
+}
+
+// What the timed work made, kept where the optimiser must leave it.
+volatile std::size_t sink = 0;
+
+// First the work runs for a quarter of a second untimed: an engine compiles a function first
+// for a quick start, and again for speed once it has run hot, as the program's are after a
+// few GOs. Then each sample times as many calls as fill 10 ms at least, so that a clock
+// coarsened to whole milliseconds (Firefox's) still tells the time of one call.
+template <class Work>
+double MedianMs(int repeats, Work work) {
+  Table();  // made before the clock starts, as the program has it after GO
+  const double warming = emscripten_get_now();
+  while (emscripten_get_now() - warming < 250) sink = sink + work();
+  int calls = 0;
+  const double calibrating = emscripten_get_now();
+  do {
+    sink = sink + work();
+    ++calls;
+  } while (emscripten_get_now() - calibrating < 10);
+  std::vector<double> times;
+  for (int i = 0; i < std::max(repeats, 1); ++i) {
+    const double start = emscripten_get_now();
+    for (int call = 0; call < calls; ++call) sink = sink + work();
+    times.push_back((emscripten_get_now() - start) / calls);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+extern "C" {
+
+// What "Summary…" computes and shows.
+EMSCRIPTEN_KEEPALIVE double SummaryMs(int repeats) {
+  return MedianMs(repeats, [] { return chart::SummaryText(kN, kP, binomial::Summarize(kN, kP, Table()), ".").size(); });
+}
+
+// The curve over the bars of a 1920 x 1080 chart, one vertex a pixel column.
+EMSCRIPTEN_KEEPALIVE double NormalCurveMs(int repeats) {
+  chart::DrawnChart chart;
+  chart.geometry = chart::ChartGeometry(kWidth, kHeight, kN);
+  chart.p = kP;
+  chart.probabilities = Table();
+  chart.maximum = *std::max_element(chart.probabilities.begin(), chart.probabilities.end());
+  canvas::testing::MemoryRaster raster(kWidth, kHeight, canvas::clWhite);
+  canvas::TCanvas canvas(raster);
+  return MedianMs(repeats, [&] {
+    chart::DrawNormalCurve(canvas, chart);
+    return std::size_t{1};
+  });
+}
+
+// A range across the middle, 8000..8300: its sums and its tip's text.
+EMSCRIPTEN_KEEPALIVE double RangeMs(int repeats) {
+  return MedianMs(repeats, [] { return chart::RangeTipText({8000, 8300}, Table(), ".").size(); });
+}
+
+// A two-sided rejection region at q = 0.05 as typed, the kind that scans both tails: every
+// tail of the table, the search, and the answer's tip.
+EMSCRIPTEN_KEEPALIVE double CutOffMs(int repeats) {
+  return MedianMs(repeats, [] {
+    const binomial::TailTable tails(Table());
+    const binomial::CutOff cut =
+        binomial::FindCutOff(tails, binomial::CutOffKind::kTwoSidedRejectionRegion, rtl::StrToFloat("0.05"));
+    return chart::CutOffTipText(cut, ".").size();
+  });
+}
+}
