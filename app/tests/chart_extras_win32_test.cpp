@@ -740,14 +740,14 @@ TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithACh
   {
     const MenuUser user;
     OpenContextMenu();
-    EXPECT_EQ(user.captions,
-              (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
-    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false, false, false}));
+    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Find k…",
+                                                       "Normal approximation"}));
+    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false, false, false, false}));
   }
   Go("5", "0.5");
   const MenuUser user;
   OpenContextMenu();
-  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true, true, true, true}));
 }
 
 // The table as CF_UNICODETEXT, its lines ending in "\r\n" as text on the Windows

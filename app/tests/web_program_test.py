@@ -351,7 +351,7 @@ class ChartExtrasTest(SiteTestCase):
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => [b.textContent, !b.disabled])")
         self.assertEqual(entries, [["Copy", True], ["Copy values", True], ["Copy link", True], ["Save as PNG…", True],
-                                   ["Summary…", True], ["Normal approximation", True]])
+                                   ["Summary…", True], ["Find k…", True], ["Normal approximation", True]])
         page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         page.wait_for_program()
         png = page.wait_until(lambda: page.downloaded("binomial-N5-p0.5.png"), "the download")
@@ -530,7 +530,7 @@ class PageAddressTest(SiteTestCase):
         page.context_click(page.image())
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => b.textContent)")
-        self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…", "Normal approximation"])
+        self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…", "Find k…", "Normal approximation"])
         page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Copy link').click()")
         page.wait_for_program()
         address = page.script("return location.href.split('#')[0]")

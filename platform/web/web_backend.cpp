@@ -11,11 +11,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/peers.h"
 #include "platform/web/web_application.h"
+#include "platform/web/web_choice_dialog.h"
 #include "platform/web/web_controls.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_image.h"
@@ -44,6 +46,11 @@ std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_uniq
 
 std::unique_ptr<TextWindow> NewTextWindow(Form& /*owner*/, std::function<void()> on_close) {
   return std::make_unique<web::WebTextWindow>(std::move(on_close));
+}
+
+// Modal to the whole page, whose one form is the owner.
+std::optional<ChoiceAnswer> AskChoice(Form& /*owner*/, const ChoiceRequest& request) {
+  return web::ShowChoiceDialog(request);
 }
 
 }  // namespace platform::peer

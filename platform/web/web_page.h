@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +120,12 @@ void RemoveTextWindow(int window);
 // ---- the error box ----
 // Shows the modal box; the page posts kDialogClosed to the returned element once closed.
 int ShowErrorBox(const std::string& title, const std::string& text);
+
+// ---- the choice dialog ----
+// Shows the modal dialog; the page posts kDialogClosed to the returned element once closed.
+int ShowChoiceDialog(const peer::ChoiceRequest& request);
+// What the user left in the closed dialog on OK, nothing on cancel; the page forgets it.
+std::optional<peer::ChoiceAnswer> TakeChoiceAnswer(int dialog);
 
 // ---- text on a picture ----
 void DrawText(std::uint32_t* pixels, int width, int height, int x, int y, const FontSpec& font, const std::string& text,
