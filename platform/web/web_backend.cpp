@@ -5,6 +5,7 @@
 //   accessible names  AccessibleControl, on every control (web_controls.h)
 //   tooltip and context menu of the chart  DesktopImage, on the image (web_image.h)
 //   navigation keys and a placed tooltip  KeyboardImage, on the image (web_image.h)
+//   the pointer's drag  DraggableImage, on the image (web_image.h): a finger's once held still
 //   clipboard and saving  DesktopForm, on the form (web_form.cpp, over web_clipboard.h and
 //     web_save_dialog.h)
 //   the page's address  AddressedForm, on the form (web_form.cpp)

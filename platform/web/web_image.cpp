@@ -106,8 +106,20 @@ void WebImage::OnEvent(const page::Event& event) {
         keys(static_cast<peer::NavigationKey>(event.a));
       }
       break;
+    case page::EventKind::kDragPress: Drag(peer::PointerDrag::kPress, event); break;
+    case page::EventKind::kDragMove: Drag(peer::PointerDrag::kMove, event); break;
+    case page::EventKind::kDragRelease: Drag(peer::PointerDrag::kRelease, event); break;
     default: break;
   }
+}
+
+void WebImage::SetPointerDrag(std::function<void(peer::PointerDrag, int x, int y)> drag) { drag_ = std::move(drag); }
+
+void WebImage::Drag(peer::PointerDrag what, const page::Event& event) {
+  if (!drag_) return;
+  // From a copy: the handler may set another.
+  const std::function<void(peer::PointerDrag, int, int)> drag = drag_;
+  drag(what, event.a, event.b);
 }
 
 void WebImage::OpenMenu(int x, int y) {

@@ -32,6 +32,11 @@ enum class EventKind : int {
   kFocusLeft = 11,
   kResolutionChanged = 12,  // the device pixel ratio
   kAddressChanged = 13,     // the address's fragment, on the first show and when it changes
+  // The pointer's drag on an image (peer::PointerDrag) at (a, b): a mouse's main button or a
+  // pen pressed, moved while pressed and released; a finger held still, then slid and lifted.
+  kDragPress = 14,
+  kDragMove = 15,
+  kDragRelease = 16,
 };
 
 struct Event {

@@ -4,6 +4,7 @@
 //   tooltip and context menu of the chart  DesktopImage, on the image (win32_image.cpp,
 //     context_menu.cpp)
 //   navigation keys and a placed tooltip  KeyboardImage, on the image (win32_image.cpp)
+//   the pointer's drag  DraggableImage, on the image (win32_image.cpp)
 //   clipboard and save dialog  DesktopForm, on the form (win32_form.cpp, over win32_clipboard.h
 //     and win32_save_dialog.h)
 

@@ -54,15 +54,18 @@
     return id;
   };
 
-  // Choice dialogs answered from the test's queue as soon as they are up, as a user does:
+  // Choice dialogs answered, once the driver asks, from the test's queue as soon as they are
+  // up, as a user does:
   // the text typed over the one there, the choice clicked, then Enter; or Escape. Each is
   // recorded as it opened, read back from its elements: [title, label, text, legend,
   // choices joined by newlines, the index checked, note].
+  page.answerChoiceDialogs = false;
   page.choiceAnswers = [];
   page.shownChoiceDialogs = [];
   const showChoiceDialog = page.showChoiceDialog;
   page.showChoiceDialog = function (...request) {
     const id = showChoiceDialog(...request);
+    if (!page.answerChoiceDialogs) return id;
     const dialog = shared.elements[id];
     const input = dialog.querySelector('input[type=text]');
     const radios = Array.from(dialog.querySelectorAll('input[type=radio]'));

@@ -31,7 +31,10 @@ EM_JS(int, binomial_error_box_count, (), { return BinomialPage.shownErrorBoxes.l
 EM_JS(char*, binomial_error_box_part, (int index, int part), {
   return allocateUTF8(BinomialPage.shownErrorBoxes[index][part]);
 });
-EM_JS(void, binomial_queue_choice_answers, (), { BinomialPage.choiceAnswers = []; });
+EM_JS(void, binomial_queue_choice_answers, (), {
+  BinomialPage.answerChoiceDialogs = true;
+  BinomialPage.choiceAnswers = [];
+});
 EM_JS(void, binomial_queue_choice_answer, (const char* text, int chosen), {
   BinomialPage.choiceAnswers.push(chosen < 0 ? null : { text: UTF8ToString(text), chosen });
 });
