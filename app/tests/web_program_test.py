@@ -197,6 +197,8 @@ class ChartRangeTest(SiteTestCase):
         page.press_go_by_keyboard()
         page.context_click(page.image())
         page.wait_for_program()
+        # The mouse off the chart, where its own values would take the tip.
+        page.move_to(page.control("GO"))
         page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Find k…').click()")
         page.wait_for_program()
         caption, note, focused, modal = page.script(
@@ -206,11 +208,18 @@ class ChartRangeTest(SiteTestCase):
             " document.activeElement.type, d.matches(':modal')];")
         self.assertEqual((caption, focused, modal), ("Find k", "text", True))
         self.assertTrue(note.startswith("P(X ≤ k) and P(X ≥ k) include k"), note)
-        self.assertTrue(page.has_accessible_name(Element("dialog.choice-dialog input[type=text]"), "q ="))
-        # Shift+Tab from the first control goes round to the last, inside the dialog.
-        page.press_with(Keys.SHIFT, Keys.TAB)
-        self.assertEqual(page.script("return document.activeElement.textContent"), "Cancel")
+        # The box is named by its label, the choices by their group's legend.
+        self.assertEqual(page.script("const d = document.querySelector('dialog.choice-dialog');"
+                                     "const input = d.querySelector('input[type=text]');"
+                                     "return [[...input.labels].map((l) => l.textContent),"
+                                     " d.querySelector('fieldset > legend').textContent,"
+                                     " [...d.querySelectorAll('input[type=radio]')].map((r) => r.labels[0].textContent)]"),
+                         [["q = "], "Find", [" Lower quantile", " Upper quantile", " Rejection region: lower tail",
+                                             " Rejection region: upper tail", " Rejection region: two-sided"]])
+        # Tab from the last control goes round to the first, inside the dialog.
+        page.script("document.querySelector('dialog.choice-dialog .cancel').focus()")
         page.press(Keys.TAB)
+        self.assertEqual(page.script("return document.activeElement.type"), "text")
         # Typed over the text, which opened selected; the third choice by the arrow keys; Enter.
         page.script("document.activeElement.select()")
         page.press("0.2", Keys.TAB, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)

@@ -49,6 +49,10 @@ class WebImage final : public WebControl<peer::Image>,
   std::vector<peer::MenuEntry> menu_entries_;
   std::function<void(peer::NavigationKey)> navigation_keys_;
   std::function<void(peer::PointerDrag, int, int)> drag_;
+  // Between a drag's press and its release; and whether the program placed the tip since
+  // the press, which the pointer's own values then leave alone until the next press.
+  bool dragging_ = false;
+  bool tip_placed_by_drag_ = false;
   // Where the program last placed the tooltip: the keyboard's place on the image, where
   // the context-menu keys open the menu.
   int keyboard_x_ = 0;

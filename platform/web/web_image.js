@@ -41,6 +41,8 @@
     };
     canvas.addEventListener('pointermove', (e) => {
       if (dragging === e.pointerId) {
+        // The values under it as ever, until the drag places a tip of its own (web_image.cpp).
+        postAt(kind.pointerMove, e);
         postAt(kind.dragMove, e);
         return;
       }
@@ -72,12 +74,6 @@
       }
       if (e.button !== 0) return;
       dragging = e.pointerId;
-      // The moves and the release come here even off the chart.
-      try {
-        canvas.setPointerCapture(e.pointerId);
-      } catch (error) {
-        // A pointer the browser does not track (a page's own events): no capture needed.
-      }
       postAt(kind.dragPress, e);
     });
     const release = (e) => {
@@ -86,8 +82,11 @@
       dragging = null;
       postAt(kind.dragRelease, e);
     };
-    canvas.addEventListener('pointerup', release);
-    canvas.addEventListener('pointercancel', release);
+    // Released anywhere on the page, the drag ends; off the chart its range stays as it was.
+    // (No pointer capture: a captured pointer's release makes some engines report it as
+    // leaving the chart, which would hide the values a click shows.)
+    document.addEventListener('pointerup', release);
+    document.addEventListener('pointercancel', release);
     // Nothing of the page moves under a finger that selects (the chart takes no touch
     // gesture anyway, style.css).
     canvas.addEventListener(
