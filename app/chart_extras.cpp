@@ -81,7 +81,8 @@ TChartExtras::TChartExtras(TForm1& form)
   if (PageAddress(form_)) menu.push_back({"Copy link", [this] { CopyLink(); }, has_chart, nullptr});
   menu.push_back({"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart, nullptr});
   menu.push_back({"Summary…", [this] { ShowSummary(); }, has_chart, nullptr});
-  menu.push_back({"Find k…", [this] { FindK(); }, has_chart, nullptr});
+  // Only a chart with bars has a k to find.
+  menu.push_back({"Find k…", [this] { FindK(); }, [this] { return HasChart() && Chart().N() >= 0; }, nullptr});
   // Once chosen it holds for every chart until the program ends.
   menu.push_back({"Normal approximation", [this] { SetNormalCurve(!normal_curve_); }, has_chart,
                   [this] { return normal_curve_; }});

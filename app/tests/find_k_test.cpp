@@ -201,6 +201,14 @@ TEST_F(FindKTest, TheDialogStatesItsConventionAndOpensAgainWithWhatTheUserLeft) 
   EXPECT_EQ(asked[2].chosen, 4u);
 }
 
+TEST_F(FindKTest, AChartWithoutBarsHasNothingToFind) {
+  Go("-1", "0.5");
+  FindK(ChoiceAnswer{"0.5", kLowerQuantile});
+  EXPECT_TRUE(driver_->ChoiceDialogs().empty());
+  EXPECT_TRUE(Extras().ShadedRanges().empty());
+  EXPECT_TRUE(Dialogs().empty());
+}
+
 TEST_F(FindKTest, WithNothingFoundTheChartIsGosAndANewGoClearsAnAnswer) {
   Go("5", "0.5");
   const std::string name = Extras().ChartAccessibleName();
