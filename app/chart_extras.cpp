@@ -8,6 +8,7 @@
 #include "app/page_address.h"
 #include "binomial/normal_approximation.h"
 #include "canvas/png_encoder.h"
+#include "chart/cut_off_text.h"
 #include "chart/normal_curve.h"
 #include "chart/normal_text.h"
 #include "chart/range_shading.h"
@@ -58,7 +59,13 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 TChartExtras::TChartExtras(TForm1& form)
-    : TComponent(&form), form_(form), window_(form), image_(*form.Image1), overlays_(image_), summary_(form) {
+    : TComponent(&form),
+      form_(form),
+      window_(form),
+      image_(*form.Image1),
+      overlays_(image_),
+      summary_(form),
+      find_k_(form) {
   SetAccessibleName(*form_.NEdit, NameFromLabelCaption(form_.NLabel->Caption()));
   SetAccessibleName(*form_.PEdit, NameFromLabelCaption(form_.PLabel->Caption()));
   SetAccessibleName(*form_.GOButton, form_.GOButton->Caption());
@@ -74,6 +81,8 @@ TChartExtras::TChartExtras(TForm1& form)
   if (PageAddress(form_)) menu.push_back({"Copy link", [this] { CopyLink(); }, has_chart, nullptr});
   menu.push_back({"Save as PNG…", [this] { SaveChartAsPng(); }, has_chart, nullptr});
   menu.push_back({"Summary…", [this] { ShowSummary(); }, has_chart, nullptr});
+  // Only a chart with bars has a k to find.
+  menu.push_back({"Find k…", [this] { FindK(); }, [this] { return HasChart() && Chart().N() >= 0; }, nullptr});
   // Once chosen it holds for every chart until the program ends.
   menu.push_back({"Normal approximation", [this] { SetNormalCurve(!normal_curve_); }, has_chart,
                   [this] { return normal_curve_; }});
@@ -106,6 +115,9 @@ void TChartExtras::ChartCleared() {
   // Nothing to select, nor to reach by Tab, until the next chart.
   selected_.reset();
   range_.reset();
+  shaded_.clear();
+  range_text_.clear();
+  answer_shown_ = false;
   drag_from_.reset();
   SetNavigationKeys(*form_.Image1, nullptr);
   ShowToolTipAt(*form_.Image1, 0, 0, "");
@@ -183,7 +195,7 @@ void TChartExtras::SetNormalCurve(bool on) {
   normal_curve_ = on;
   ShowNormalCurve();
   // A range's tip gains or loses the approximation's line with the curve.
-  if (range_) range_text_ = RangeValuesText(*range_);
+  if (range_ && !answer_shown_) range_text_ = RangeValuesText(*range_);
 }
 
 void TChartExtras::ShowNormalCurve() {
@@ -219,6 +231,23 @@ std::string TChartExtras::RangeValuesText(const binomial::SuccessRange& range) c
 void TChartExtras::ShowSummary() {
   if (!HasChart()) return;
   summary_.Open(Chart());
+}
+
+void TChartExtras::FindK() {
+  if (!HasChart() || Chart().N() < 0) return;
+  // Asked and parsed before anything changes: a q refused leaves the selection as it was.
+  const std::optional<binomial::CutOff> cut = find_k_.Run(Chart());
+  if (!cut || !HasChart()) return;
+  const std::string text = chart::CutOffTipText(*cut, rtl::DefaultFormatSettings().DecimalSeparator);
+  DropRange();
+  const std::int32_t k = CutOffTipK(*cut);
+  selected_ = k;
+  std::vector<binomial::SuccessRange> ranges = CutOffRanges(*cut);
+  // The keyboard extends a single range from its far end.
+  if (ranges.size() == 1) anchor_ = ranges.front().first == k ? ranges.front().last : ranges.front().first;
+  ShadeRanges(std::move(ranges), k, text);
+  answer_shown_ = true;
+  SetAccessibleName(*form_.Image1, ChartAccessibleName());
 }
 
 void TChartExtras::ChartKeyPressed(peer::NavigationKey key) {
@@ -273,18 +302,31 @@ void TChartExtras::ChartDragged(peer::PointerDrag what, int x, int y) {
 }
 
 void TChartExtras::SelectRange(const binomial::SuccessRange& range, std::int32_t k, std::string text) {
-  range_ = range;
+  answer_shown_ = false;
+  ShadeRanges({range}, k, std::move(text));
+}
+
+void TChartExtras::ShadeRanges(std::vector<binomial::SuccessRange> ranges, std::int32_t k, std::string text) {
+  range_ = ranges.size() == 1 ? std::optional(ranges.front()) : std::nullopt;
+  shaded_ = std::move(ranges);
   range_text_ = std::move(text);
-  overlays_.Show(ChartOverlay::kSelectedRange, [this, range](TCanvas& canvas) {
-    if (view_ != nullptr && view_->Drawn() != nullptr) chart::ShadeRange(canvas, Chart(), {range.first, range.last});
-  });
+  if (shaded_.empty()) {
+    overlays_.Hide(ChartOverlay::kSelectedRange);
+  } else {
+    overlays_.Show(ChartOverlay::kSelectedRange, [this, ranges = shaded_](TCanvas& canvas) {
+      if (view_ == nullptr || view_->Drawn() == nullptr) return;
+      for (const binomial::SuccessRange& range : ranges) chart::ShadeRange(canvas, Chart(), {range.first, range.last});
+    });
+  }
   ShowValuesAt(k, range_text_);
 }
 
 void TChartExtras::DropRange() {
-  if (!range_) return;
   range_.reset();
+  shaded_.clear();
   range_text_.clear();
+  answer_shown_ = false;
+  // Hiding a layer that is off changes nothing on the screen.
   overlays_.Hide(ChartOverlay::kSelectedRange);
 }
 
@@ -305,7 +347,7 @@ std::string TChartExtras::SelectedValues() const { return ValuesText({*selected_
 
 std::string TChartExtras::ChartAccessibleName() const {
   if (view_ == nullptr) return form_.ChartView().Name();
-  if (range_) return OneLine(range_text_);
+  if (!range_text_.empty()) return OneLine(range_text_);
   if (selected_) return OneLine(SelectedValues());
   return view_->AccessibleName();
 }

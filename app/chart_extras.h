@@ -1,7 +1,7 @@
 #pragma once
 // What the main window offers around its chart, beyond its design: the exact values
 // under the pointer in a tooltip, Copy, Copy values, Copy link (on a page with an
-// address), Save as PNG…, Summary… and the normal curve in the chart's context menu and
+// address), Save as PNG…, Summary…, Find k… and the normal curve in the chart's context menu and
 // Copy by Ctrl+C, names for screen readers, and the values k by k from the keyboard.
 // Attached to Form1 at start-up, as a component the window owns, which listens to what GO
 // does to the chart area. It never draws on GO's bitmap: what it shows over the chart lies
@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/chart_overlays.h"
+#include "app/find_k_command.h"
 #include "app/main_form.h"
 #include "app/summary_window.h"
 #include "binomial/range_sums.h"
@@ -59,6 +61,12 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // Opens the summary window on the chart (app/summary_window.h).
   void ShowSummary();
   TSummaryWindow& Summary() { return summary_; }
+  // "Find k…" (app/find_k_command.h): once the user has chosen OK with a good q, its answer
+  // is selected as the range or ranges found and the tip shows chart::CutOffTipText at the
+  // k found; where no k qualifies, nothing is selected and the tip says so. Cancel, or a
+  // q refused with its error, changes nothing.
+  void FindK();
+  TFindKCommand& FindKCommand() { return find_k_; }
 
   // A navigation key pressed on the chart. Without Shift: selects a k
   // (chart/slot_selection.h), shows its values in the tooltip at its bar and names the
@@ -75,6 +83,9 @@ class TChartExtras : public platform::TComponent, public TChartListener {
 
   // The range of k selected, if any.
   std::optional<binomial::SuccessRange> SelectedRange() const { return range_; }
+  // The ranges shaded on the chart: the range selected, or both sides of a two-sided
+  // region found.
+  const std::vector<binomial::SuccessRange>& ShadedRanges() const { return shaded_; }
 
   // The view's name ("Bar chart of the binomial distribution"), with N and p once a chart
   // is drawn; once a k is selected by the keyboard, its values: "k = 2, P(X = 2) = 0.3125, …";
@@ -99,7 +110,10 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   std::string SelectedValues() const;
   // Selects range, shades it and shows text in the tip at the foot of k's bar.
   void SelectRange(const binomial::SuccessRange& range, std::int32_t k, std::string text);
-  // No range: its shading and the keyboard's end of it go; the k stays.
+  // Shades ranges (none, one or two), the range selected where there is one, and shows
+  // text in the tip at the foot of k's bar.
+  void ShadeRanges(std::vector<binomial::SuccessRange> ranges, std::int32_t k, std::string text);
+  // No range: its shading, the keyboard's end of it and an answer of Find k go; the k stays.
   void DropRange();
   // Nothing selected and no tip.
   void ClearSelection();
@@ -124,8 +138,13 @@ class TChartExtras : public platform::TComponent, public TChartListener {
   // it has moved off that k since.
   std::optional<std::int32_t> drag_from_;
   bool dragged_ = false;
+  // The tip's text while a range is selected or an answer of Find k shown, "" otherwise.
   std::string range_text_;
+  std::vector<binomial::SuccessRange> shaded_;
+  // Whether the tip shows an answer of Find k (which the curve's line does not join).
+  bool answer_shown_ = false;
   TSummaryWindow summary_;
+  TFindKCommand find_k_;
   // "Normal approximation" chosen: off at start.
   bool normal_curve_ = false;
 };

@@ -22,6 +22,7 @@
 //                        the Label, Edit and Button peers
 //   <b>_image            the Image peer, with DesktopImage and KeyboardImage
 //   <b>_text_window      the TextWindow peer: a secondary window of read-only text
+//   <b>_choice_dialog    AskChoice: the modal dialog that asks for a text and a choice
 //   <b>_raster, _colors, _locale, _screen, and _font where the toolkit has fonts to make
 //   <b>_clipboard        free helpers that put an image or text on the clipboard
 //   <b>_save_dialog      a free helper that asks for the file to save
@@ -31,6 +32,7 @@
 //                        backend_test.cmake: add_backend_test, how a test program runs there
 // The peer classes are declared in the backend's headers, and its factory makes them.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -195,6 +197,31 @@ class TextWindow {
 };
 
 std::unique_ptr<TextWindow> NewTextWindow(Form& owner, std::function<void()> on_close);
+
+// What a choice dialog asks for: a text typed in an edit box, and one of a few choices.
+struct ChoiceRequest {
+  std::string title;          // the dialog's caption
+  std::string text_label;     // the edit box's label: "q = "
+  std::string text;           // what the edit box holds when the dialog opens
+  std::string choices_label;  // the name of the group of choices: "Find"
+  std::vector<std::string> choices;
+  std::size_t chosen = 0;  // the choice selected when the dialog opens
+  std::string note;        // one line of text below the choices
+  bool operator==(const ChoiceRequest&) const = default;
+};
+
+// What the user left in a choice dialog on OK.
+struct ChoiceAnswer {
+  std::string text;
+  std::size_t chosen = 0;
+  bool operator==(const ChoiceAnswer&) const = default;
+};
+
+// A modal dialog over owner, in the platform's own style: the labelled edit box (with the
+// focus, its text selected), the choices as a named group of radio buttons, the note, and
+// OK and Cancel; Enter is OK, Escape and the close box cancel. Returns what the user left
+// in it on OK, nothing on cancel; owner takes no input while it is up.
+std::optional<ChoiceAnswer> AskChoice(Form& owner, const ChoiceRequest& request);
 
 // ---- Desktop services ----------------------------------------------------------------
 // What users of a desktop program expect around its window: a tooltip, a context menu,

@@ -34,13 +34,13 @@ counts_of() {
 # shellcheck disable=SC2046 # three numbers
 record_result "The browser tests' drivers, nothing left running" $(counts_of "$output")
 
-# The backend-neutral GO tests over the web backend's test driver, in a page of the same
+# The backend-neutral GO and Find k tests over the web backend's test driver, in a page of the same
 # browser: a build of the web backend with its tests, of which only those are built.
 tests_dir=$root/build-site-tests
 cmake -S "$root" -B "$tests_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/emscripten.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBINOMIAL_BACKEND=web \
   -DBINOMIAL_TESTS=ON -DBINOMIAL_BENCH=OFF ${CI:+-DBINOMIAL_WERROR=ON} >/dev/null
-cmake --build "$tests_dir" --target app_go_handler_web_tests --parallel "${BUILD_JOBS:-2}"
+cmake --build "$tests_dir" --target app_go_handler_web_tests app_find_k_web_tests --parallel "${BUILD_JOBS:-2}"
 run_ctest "The web backend's GO tests in headless Chromium" "$tests_dir" -R '^web[.]' || status=1
 
 # Debian's Python: Selenium comes from python3-selenium. An engine missing on the machine

@@ -2,8 +2,6 @@
 // peers are given (names, tooltip source, context menu, Copy command) and what they do
 // with the chart that GO drew, error paths included.
 
-#include "app/chart_extras.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,13 +19,14 @@
 #include <system_error>
 #include <vector>
 
+#include "app/chart_extras.h"
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
 #include "canvas/png_encoder.h"
 #include "chart/chart_geometry.h"
-#include "chart/range_shading.h"
 #include "chart/normal_curve.h"
+#include "chart/range_shading.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -203,7 +202,7 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
   Go("5", "x");
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(ToolTip(SlotCentre(2, 5), 100), "");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false, false}));
   PressCopyKeys();
   for (const auto& entry : Menu()) entry.action();
   EXPECT_FALSE(Desktop().clipboard.has_value());
@@ -216,11 +215,11 @@ TEST_F(ChartExtrasTest, AfterAFailedGoNothingIsToldCopiedOrSavedUntilTheNextChar
 TEST_F(ChartExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnceAChartIsDrawn) {
   std::vector<std::string> captions;
   for (const auto& entry : Menu()) captions.push_back(entry.caption);
-  EXPECT_EQ(captions,
-            (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Find k…",
+                                                "Normal approximation"}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{false, false, false, false, false, false}));
   Go("5", "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true, true}));
 }
 
 // "Normal approximation": a check item, off at start; on, the curve lies over each chart in
@@ -698,7 +697,7 @@ TEST_P(ChartSaveFailure, ShowsOneDialogNamingTheFileAndTheReasonAndChangesNothin
   EXPECT_EQ(PixelsOf(Picture()), before);
   EXPECT_EQ(Form1->NEdit->Text(), "5");
   EXPECT_EQ(Form1->PEdit->Text(), "0.5");
-  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(MenuEnabled(), (std::vector<bool>{true, true, true, true, true, true}));
   EXPECT_NE(ToolTip(SlotCentre(2, 5), 100), "");
 }
 

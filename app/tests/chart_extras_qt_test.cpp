@@ -438,13 +438,13 @@ TEST_F(ChartExtrasQtTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
 TEST_F(ChartExtrasQtTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithAChart) {
   const DeskUser& before = NewUser();
   OpenContextMenu();
-  EXPECT_EQ(before.menu_captions,
-            (std::vector<QString>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
-  EXPECT_EQ(before.menu_enabled, (std::vector<bool>{false, false, false, false, false}));
+  EXPECT_EQ(before.menu_captions, (std::vector<QString>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Find k…",
+                                                        "Normal approximation"}));
+  EXPECT_EQ(before.menu_enabled, (std::vector<bool>{false, false, false, false, false, false}));
   Go("5", "0.5");
   const DeskUser& after = NewUser();
   OpenContextMenu();
-  EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(after.menu_enabled, (std::vector<bool>{true, true, true, true, true, true}));
 }
 
 // "Normal approximation" is the menu's one check item, checked while the curve is on.

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "app/main_form.h"
 #include "app/tests/program_fixture.h"
 #include "binomial/binomial.h"
+#include "chart/range_shading.h"
 #include "platform/application.h"
 #include "platform/peers.h"
 #include "platform/testing/test_driver.h"
@@ -693,6 +695,39 @@ TEST_F(Win32ExtrasTest, ShiftArrowsSelectARangeAndEscapeDropsItWithItsTipKeeping
   EXPECT_TRUE(IsWindowVisible(HandleOf(*Form1)));
 }
 
+TEST_F(Win32ExtrasTest, DraggingTheMouseAcrossBarsSelectsThemAndAClickDoesNot) {
+  Go("5", "0.5");
+  const auto before = Picture();
+  // The left button's messages at the middle of k's bar, as the mouse sends them.
+  const auto send = [this](UINT message, int k, WPARAM buttons) {
+    const std::optional<chart::ChartPoint> foot = Form1->ChartView().SlotFoot(k);
+    ASSERT_TRUE(foot.has_value());
+    SendMessageW(ImageWindow(), message, buttons, MAKELPARAM(foot->x, foot->y - 20));
+  };
+  // A click on bar 2: nothing selected, the screen as it was.
+  send(WM_LBUTTONDOWN, 2, MK_LBUTTON);
+  send(WM_LBUTTONUP, 2, 0);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  // A move without the button pressed selects nothing either.
+  send(WM_MOUSEMOVE, 4, 0);
+  EXPECT_FALSE(TChartExtras::Of(*Form1)->SelectedRange().has_value());
+  EXPECT_EQ(Picture(), before);
+
+  send(WM_LBUTTONDOWN, 4, MK_LBUTTON);
+  // The image holds the mouse until the button is up, so the drag goes on off the chart.
+  EXPECT_EQ(GetCapture(), ImageWindow());
+  send(WM_MOUSEMOVE, 3, MK_LBUTTON);
+  send(WM_MOUSEMOVE, 2, MK_LBUTTON);
+  send(WM_LBUTTONUP, 2, 0);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(TChartExtras::Of(*Form1)->SelectedRange(), (binomial::SuccessRange{2, 4}));
+  EXPECT_EQ(AccessibleName(ImageWindow()).substr(0, 10), "k = 2…4,");
+  // Shaded on the screen's copy; GO's bitmap stays as drawn.
+  const std::optional<chart::ChartPoint> bar3 = Form1->ChartView().SlotFoot(3);
+  EXPECT_EQ(Form1->Image1->Shown()->Pixel(bar3->x, bar3->y - 20), chart::kRangeHighlightColor);
+  EXPECT_EQ(Picture(), before);
+}
+
 struct MenuKeyCase {
   const char* name;
   WPARAM key;
@@ -744,14 +779,14 @@ TEST_F(Win32ExtrasTest, ContextMenuOffersCopyCopyValuesSaveAndSummaryOnlyWithACh
   {
     const MenuUser user;
     OpenContextMenu();
-    EXPECT_EQ(user.captions,
-              (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Normal approximation"}));
-    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false, false, false}));
+    EXPECT_EQ(user.captions, (std::vector<std::string>{"Copy", "Copy values", "Save as PNG…", "Summary…", "Find k…",
+                                                       "Normal approximation"}));
+    EXPECT_EQ(user.enabled, (std::vector<bool>{false, false, false, false, false, false}));
   }
   Go("5", "0.5");
   const MenuUser user;
   OpenContextMenu();
-  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(user.enabled, (std::vector<bool>{true, true, true, true, true, true}));
 }
 
 // "Normal approximation" shows a check mark while the curve is on; nothing else does.

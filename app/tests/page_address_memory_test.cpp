@@ -2,8 +2,6 @@
 // fragment read when the page opens and when it changes, GO's error dialogs for bad
 // values, the address following each chart, and Copy link.
 
-#include "app/page_address.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 
 #include "app/chart_extras.h"
 #include "app/main_form.h"
+#include "app/page_address.h"
 #include "platform/application.h"
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
@@ -138,7 +137,7 @@ TEST_F(PageAddressTest, TheAddressFollowsEachChartAndCopyLinkCopiesIt) {
     if (entry.caption == "Copy link") entry.action();
   }
   EXPECT_EQ(captions, (std::vector<std::string>{"Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…",
-                                                "Normal approximation"}));
+                                                "Find k…", "Normal approximation"}));
   EXPECT_EQ(TheWorld().desktop.clipboard_text, "https://example.test/binomial/#N=7&p=0.1");
 }
 

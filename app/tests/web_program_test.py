@@ -23,6 +23,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -169,6 +170,117 @@ class TouchTest(SiteTestCase):
         self.assertEqual(self.tool_tip(page), self.TIP_K2)
         tap(page.control("N"))
         self.assertEqual(self.tool_tip(page), "")
+        self.assertEqual(page.console_errors(), [])
+
+
+class ChartRangeTest(SiteTestCase):
+    """Find k… through its dialog, and ranges dragged on the chart. The drags are pointer
+    events the page makes itself (a mouse's, a finger's): not every engine's WebDriver can
+    touch, and the page's handlers read nothing else of them."""
+
+    # The middle of slot k of the default chart (six slots from 5 % to 95 % of the width),
+    # a little above the axis (at 90 % of the height), in the viewport's CSS pixels.
+    SLOT = ("const r = arguments[0].getBoundingClientRect(); const k = arguments[1];"
+            "const at = [r.left + r.width * (0.05 + 0.9 * (k + 0.5) / 6), r.top + r.height * 0.85];")
+
+    def pointer(self, page: Page, kind: str, pointer_type: str, k: int):
+        page.script(self.SLOT + "arguments[0].dispatchEvent(new PointerEvent(arguments[2], {bubbles: true,"
+                    " cancelable: true, pointerId: 7, isPrimary: true, pointerType: arguments[3], button: 0,"
+                    " buttons: arguments[2] === 'pointerup' ? 0 : 1, clientX: at[0], clientY: at[1]}));",
+                    page.image(), k, kind, pointer_type)
+
+    def chart_name(self, page: Page) -> str:
+        return page.script("return arguments[0].getAttribute('aria-label')", page.image())
+
+    def test_find_k_asks_in_a_modal_dialog_and_selects_the_answer(self):
+        page = self.open_page()
+        page.press_go_by_keyboard()
+        page.context_click(page.image())
+        page.wait_for_program()
+        # The mouse off the chart, where its own values would take the tip.
+        page.move_to(page.control("GO"))
+        page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Find k…').click()")
+        page.wait_for_program()
+        caption, note, focused, modal = page.script(
+            "const d = document.querySelector('dialog.choice-dialog');"
+            "return [document.getElementById(d.getAttribute('aria-labelledby')).textContent,"
+            " document.getElementById(d.getAttribute('aria-describedby')).textContent,"
+            " document.activeElement.type, d.matches(':modal')];")
+        self.assertEqual((caption, focused, modal), ("Find k", "text", True))
+        self.assertTrue(note.startswith("P(X ≤ k) and P(X ≥ k) include k"), note)
+        # The box is named by its label, the choices by their group's legend.
+        self.assertEqual(page.script("const d = document.querySelector('dialog.choice-dialog');"
+                                     "const input = d.querySelector('input[type=text]');"
+                                     "return [[...input.labels].map((l) => l.textContent),"
+                                     " d.querySelector('fieldset > legend').textContent,"
+                                     " [...d.querySelectorAll('input[type=radio]')].map((r) => r.labels[0].textContent)]"),
+                         [["q = "], "Find", [" Lower quantile", " Upper quantile", " Rejection region: lower tail",
+                                             " Rejection region: upper tail", " Rejection region: two-sided"]])
+        # Tab from the last control goes round to the first, inside the dialog.
+        page.script("document.querySelector('dialog.choice-dialog .cancel').focus()")
+        page.press(Keys.TAB)
+        self.assertEqual(page.script("return document.activeElement.type"), "text")
+        # Typed over the text, which opened selected; the third choice by the arrow keys; Enter.
+        page.script("document.activeElement.select()")
+        page.press("0.2", Keys.TAB, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        page.wait_for_program()
+        self.assertIsNone(page.script("return document.querySelector('dialog.choice-dialog')"))
+        self.assertEqual(self.tool_tip(page), "rejection region: k = 0…1\nP(X ≤ 1) = 0.1875 ≤ 0.2")
+        self.assertEqual(self.chart_name(page), "rejection region: k = 0…1, P(X ≤ 1) = 0.1875 ≤ 0.2")
+
+        # Opened again, with what was left in it; Escape changes nothing.
+        page.context_click(page.image())
+        page.wait_for_program()
+        page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Find k…').click()")
+        page.wait_for_program()
+        self.assertEqual(page.script("return [document.activeElement.value,"
+                                     " [...document.querySelectorAll('dialog.choice-dialog input[type=radio]')]"
+                                     ".findIndex((r) => r.checked)]"), ["0.2", 2])
+        page.press(Keys.ESCAPE)
+        page.wait_for_program()
+        self.assertIsNone(page.script("return document.querySelector('dialog.choice-dialog')"))
+        self.assertEqual(self.chart_name(page), "rejection region: k = 0…1, P(X ≤ 1) = 0.1875 ≤ 0.2")
+        self.assertEqual(page.console_errors(), [])
+
+    def test_a_mouse_drag_selects_a_range_and_a_click_does_not(self):
+        page = self.open_page()
+        page.press_go_by_keyboard()
+        name = self.chart_name(page)
+        for kind in ("pointerdown", "pointerup"):
+            self.pointer(page, kind, "mouse", 2)
+        page.wait_for_program()
+        self.assertEqual(self.chart_name(page), name)
+        for kind, k in (("pointerdown", 4), ("pointermove", 3), ("pointermove", 2), ("pointerup", 2)):
+            self.pointer(page, kind, "mouse", k)
+        page.wait_for_program()
+        self.assertTrue(self.chart_name(page).startswith("k = 2…4, P(2 ≤ X ≤ 4) = 0.78125"), self.chart_name(page))
+        self.assertEqual(page.console_errors(), [])
+
+    def test_a_finger_held_still_then_slid_selects_and_a_tap_shows_values(self):
+        page = self.open_page()
+        page.press_go_by_keyboard()
+        name = self.chart_name(page)
+        # A tap: the values of its place, nothing selected.
+        self.pointer(page, "pointerdown", "touch", 2)
+        self.pointer(page, "pointerup", "touch", 2)
+        page.wait_for_program()
+        self.assertEqual(self.tool_tip(page), self.TIP_K2)
+        self.assertEqual(self.chart_name(page), name)
+        # Slid at once: the values follow the finger, nothing selected.
+        self.pointer(page, "pointerdown", "touch", 4)
+        self.pointer(page, "pointermove", "touch", 2)
+        time.sleep(0.8)
+        self.pointer(page, "pointerup", "touch", 2)
+        page.wait_for_program()
+        self.assertEqual(self.chart_name(page), name)
+        # Held still past the moment, then slid: the range.
+        self.pointer(page, "pointerdown", "touch", 4)
+        time.sleep(0.8)
+        self.pointer(page, "pointermove", "touch", 3)
+        self.pointer(page, "pointermove", "touch", 2)
+        self.pointer(page, "pointerup", "touch", 2)
+        page.wait_for_program()
+        self.assertTrue(self.chart_name(page).startswith("k = 2…4, P(2 ≤ X ≤ 4) = 0.78125"), self.chart_name(page))
         self.assertEqual(page.console_errors(), [])
 
 
@@ -351,7 +463,7 @@ class ChartExtrasTest(SiteTestCase):
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => [b.textContent, !b.disabled])")
         self.assertEqual(entries, [["Copy", True], ["Copy values", True], ["Copy link", True], ["Save as PNG…", True],
-                                   ["Summary…", True], ["Normal approximation", True]])
+                                   ["Summary…", True], ["Find k…", True], ["Normal approximation", True]])
         page.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         page.wait_for_program()
         png = page.wait_until(lambda: page.downloaded("binomial-N5-p0.5.png"), "the download")
@@ -530,7 +642,7 @@ class PageAddressTest(SiteTestCase):
         page.context_click(page.image())
         page.wait_for_program()
         entries = page.script("return [...document.querySelectorAll('.menu > button')].map(b => b.textContent)")
-        self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…", "Normal approximation"])
+        self.assertEqual(entries, ["Copy", "Copy values", "Copy link", "Save as PNG…", "Summary…", "Find k…", "Normal approximation"])
         page.script("[...document.querySelectorAll('.menu > button')].find((b) => b.textContent === 'Copy link').click()")
         page.wait_for_program()
         address = page.script("return location.href.split('#')[0]")

@@ -8,6 +8,7 @@
 //   clipboard and save dialog  DesktopForm, on the form
 //   the page's address  AddressedForm, on forms made while the world has a page
 // Its text window keeps its text and whether it is shown; the user's Escape is Close().
+// Its choice dialogs are recorded and answered from the world's queue of answers.
 // and for the tests: a click by the user (ClickablePeer), a change of the window's
 // resolution (ResolutionChangingPeer).
 
@@ -353,6 +354,14 @@ std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) 
 std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<memory::MemoryImage>(parent); }
 std::unique_ptr<TextWindow> NewTextWindow(Form& /*owner*/, std::function<void()> on_close) {
   return std::make_unique<memory::MemoryTextWindow>(std::move(on_close));
+}
+std::optional<ChoiceAnswer> AskChoice(Form& /*owner*/, const ChoiceRequest& request) {
+  memory::DesktopRecord& desktop = memory::TheWorld().desktop;
+  desktop.choice_requests.push_back(request);
+  if (desktop.choice_answers.empty()) return std::nullopt;
+  std::optional<ChoiceAnswer> answer = std::move(desktop.choice_answers.front());
+  desktop.choice_answers.erase(desktop.choice_answers.begin());
+  return answer;
 }
 std::unique_ptr<Raster> NewRaster(int width, int height) {
   return std::make_unique<canvas::testing::MemoryRaster>(width, height, canvas::clWhite);

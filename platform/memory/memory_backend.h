@@ -56,6 +56,10 @@ struct DesktopRecord {
   // or nothing for Cancel.
   std::vector<peer::SaveFileRequest> save_requests;
   std::optional<std::string> save_answer;
+  // The choice dialogs shown, in order, and the answers still to give, first first: what
+  // the user leaves in the dialog on OK, or nothing for Cancel; once none is left, Cancel.
+  std::vector<peer::ChoiceRequest> choice_requests;
+  std::vector<std::optional<peer::ChoiceAnswer>> choice_answers;
 };
 
 // A page's address, for forms made while the world has one (peer::AddressedForm).

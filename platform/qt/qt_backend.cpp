@@ -9,11 +9,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/peers.h"
+#include "platform/qt/native_peer.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_choice_dialog.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_image.h"
@@ -39,6 +42,10 @@ std::unique_ptr<Button> NewButton(Form& parent, std::function<void()> on_click) 
 std::unique_ptr<Image> NewImage(Form& parent) { return std::make_unique<qt::QtImage>(parent); }
 
 std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_unique<qt::QImageRaster>(width, height); }
+
+std::optional<ChoiceAnswer> AskChoice(Form& owner, const ChoiceRequest& request) {
+  return qt::ShowChoiceDialog(dynamic_cast<qt::NativePeer&>(owner).Widget(), request);
+}
 
 std::unique_ptr<TextWindow> NewTextWindow(Form& owner, std::function<void()> on_close) {
   return std::make_unique<qt::QtTextWindow>(owner, std::move(on_close));

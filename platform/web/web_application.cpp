@@ -27,10 +27,13 @@ void WebApplication::Quit() { quit_ = true; }
 
 void WebApplication::ShowErrorBox(peer::Form* /*owner*/, const std::string& title, const std::string& text) {
   // The dialog is modal to the whole page: no control takes input until it has closed.
-  const int box = page::ShowErrorBox(title, text);
+  WaitUntilClosed(page::ShowErrorBox(title, text));
+}
+
+void WaitUntilClosed(int dialog) {
   for (;;) {
     const page::Event event = WaitForEvent();
-    if (event.target == box && event.kind == page::EventKind::kDialogClosed) return;
+    if (event.target == dialog && event.kind == page::EventKind::kDialogClosed) return;
     Deliver(event);
   }
 }

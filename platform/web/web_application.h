@@ -25,4 +25,8 @@ class WebApplication final : public peer::Application {
 // waits for the page's next event: the one wait of the program's loops.
 page::Event WaitForEvent();
 
+// Delivers the page's events until the modal dialog has closed: no control but the
+// dialog's takes input meanwhile.
+void WaitUntilClosed(int dialog);
+
 }  // namespace platform::web

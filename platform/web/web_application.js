@@ -113,17 +113,25 @@
     dialog.setAttribute('aria-labelledby', caption.id);
     dialog.setAttribute('aria-describedby', message.id);
     keepFocusInside(dialog);
-    const returnFocus = document.activeElement;
     ok.addEventListener('click', () => dialog.close());
+    shared.showModal(dialog, id, ok);
+    return id;
+  };
+
+  // Shows dialog (element id) modal to the page with the focus on first. Once it closes,
+  // onClose runs (if given), the dialog goes, the focus goes back where it was, and the
+  // page posts dialogClosed to id.
+  shared.showModal = function (dialog, id, first, onClose) {
+    const returnFocus = document.activeElement;
     dialog.addEventListener('close', () => {
+      if (onClose) onClose();
       dialog.remove();
       if (returnFocus && returnFocus.isConnected) returnFocus.focus({ preventScroll: true });
       shared.post(id, page.kind.dialogClosed);
     });
     document.body.appendChild(dialog);
     dialog.showModal();
-    ok.focus();
-    return id;
+    first.focus();
   };
 
   // A page cannot close itself: once its form has gone, the page says the program has

@@ -5,17 +5,20 @@
 //   accessible names  AccessibleControl, on every control (web_controls.h)
 //   tooltip and context menu of the chart  DesktopImage, on the image (web_image.h)
 //   navigation keys and a placed tooltip  KeyboardImage, on the image (web_image.h)
+//   the pointer's drag  DraggableImage, on the image (web_image.h): a finger's once held still
 //   clipboard and saving  DesktopForm, on the form (web_form.cpp, over web_clipboard.h and
 //     web_save_dialog.h)
 //   the page's address  AddressedForm, on the form (web_form.cpp)
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/peers.h"
 #include "platform/web/web_application.h"
+#include "platform/web/web_choice_dialog.h"
 #include "platform/web/web_controls.h"
 #include "platform/web/web_form.h"
 #include "platform/web/web_image.h"
@@ -44,6 +47,11 @@ std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_uniq
 
 std::unique_ptr<TextWindow> NewTextWindow(Form& /*owner*/, std::function<void()> on_close) {
   return std::make_unique<web::WebTextWindow>(std::move(on_close));
+}
+
+// Modal to the whole page, whose one form is the owner.
+std::optional<ChoiceAnswer> AskChoice(Form& /*owner*/, const ChoiceRequest& request) {
+  return web::ShowChoiceDialog(request);
 }
 
 }  // namespace platform::peer

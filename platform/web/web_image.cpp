@@ -65,6 +65,7 @@ void WebImage::SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) 
 }
 
 void WebImage::ShowToolTipAt(int x, int y, const std::string& text) {
+  if (dragging_) tip_placed_by_drag_ = !text.empty();
   if (text.empty()) {
     keyboard_x_ = keyboard_y_ = 0;
   } else {
@@ -77,7 +78,8 @@ void WebImage::ShowToolTipAt(int x, int y, const std::string& text) {
 void WebImage::OnEvent(const page::Event& event) {
   switch (event.kind) {
     case page::EventKind::kPointerMove:
-      if (tool_tip_source_) {
+      // Once a drag has shown its own values, the pointer's do not replace them.
+      if (tool_tip_source_ && !tip_placed_by_drag_) {
         const std::function<std::string(int, int)> source = tool_tip_source_;
         page::ShowToolTip(Element(), event.a, event.b, source(event.a, event.b));
       }
@@ -106,8 +108,22 @@ void WebImage::OnEvent(const page::Event& event) {
         keys(static_cast<peer::NavigationKey>(event.a));
       }
       break;
+    case page::EventKind::kDragPress: Drag(peer::PointerDrag::kPress, event); break;
+    case page::EventKind::kDragMove: Drag(peer::PointerDrag::kMove, event); break;
+    case page::EventKind::kDragRelease: Drag(peer::PointerDrag::kRelease, event); break;
     default: break;
   }
+}
+
+void WebImage::SetPointerDrag(std::function<void(peer::PointerDrag, int x, int y)> drag) { drag_ = std::move(drag); }
+
+void WebImage::Drag(peer::PointerDrag what, const page::Event& event) {
+  dragging_ = what != peer::PointerDrag::kRelease;
+  if (what == peer::PointerDrag::kPress) tip_placed_by_drag_ = false;
+  if (!drag_) return;
+  // From a copy: the handler may set another.
+  const std::function<void(peer::PointerDrag, int, int)> drag = drag_;
+  drag(what, event.a, event.b);
 }
 
 void WebImage::OpenMenu(int x, int y) {

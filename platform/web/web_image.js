@@ -10,6 +10,10 @@
   // peer::NavigationKey's numbers, without Shift and with it.
   const navigationKeys = { ArrowLeft: 0, ArrowRight: 1, PageUp: 2, PageDown: 3, Home: 4, End: 5, Escape: 10 };
   const shiftedNavigationKeys = { ArrowLeft: 6, ArrowRight: 7, Home: 8, End: 9 };
+  // A finger selects once held this long (milliseconds) within this many CSS pixels of
+  // where it touched.
+  const holdMs = 500;
+  const holdSlop = 6;
 
   page.newImage = function (formId) {
     const canvas = document.createElement('canvas');
@@ -25,13 +29,73 @@
       const scale = shared.cssPerPicturePixel(canvas, r);
       post(id, what, Math.floor((e.clientX - r.left) / scale), Math.floor((e.clientY - r.top) / scale));
     };
-    canvas.addEventListener('pointermove', (e) => postAt(kind.pointerMove, e));
+    // The pointer that drags on the chart, if any: a mouse's main button or a pen pressed
+    // on it, or a finger held still on it for a moment (a finger that moves before, or
+    // lifts, keeps to its values). The one that drags reports its moves as the drag's.
+    let dragging = null;
+    let holding = null;
+    const endHold = () => {
+      if (holding === null) return;
+      clearTimeout(holding.timer);
+      holding = null;
+    };
+    canvas.addEventListener('pointermove', (e) => {
+      if (dragging === e.pointerId) {
+        // The values under it as ever, until the drag places a tip of its own (web_image.cpp).
+        postAt(kind.pointerMove, e);
+        postAt(kind.dragMove, e);
+        return;
+      }
+      if (
+        holding !== null &&
+        holding.pointerId === e.pointerId &&
+        Math.hypot(e.clientX - holding.clientX, e.clientY - holding.clientY) > holdSlop
+      ) {
+        endHold();
+      }
+      postAt(kind.pointerMove, e);
+    });
     // A finger has no hover: a touch shows the values of its place (and a finger slid
     // along the chart follows them, style.css), and they stay when it lifts, which
     // ends a touch pointer, until a touch elsewhere.
     canvas.addEventListener('pointerdown', (e) => {
-      if (e.pointerType === 'touch') postAt(kind.pointerMove, e);
+      if (dragging !== null) return;
+      if (e.pointerType === 'touch') {
+        postAt(kind.pointerMove, e);
+        endHold();
+        const held = { pointerId: e.pointerId, clientX: e.clientX, clientY: e.clientY };
+        held.timer = setTimeout(() => {
+          holding = null;
+          dragging = held.pointerId;
+          postAt(kind.dragPress, held);
+        }, holdMs);
+        holding = held;
+        return;
+      }
+      if (e.button !== 0) return;
+      dragging = e.pointerId;
+      postAt(kind.dragPress, e);
     });
+    const release = (e) => {
+      if (holding !== null && holding.pointerId === e.pointerId) endHold();
+      if (dragging !== e.pointerId) return;
+      dragging = null;
+      postAt(kind.dragRelease, e);
+    };
+    // Released anywhere on the page, the drag ends; off the chart its range stays as it was.
+    // (No pointer capture: a captured pointer's release makes some engines report it as
+    // leaving the chart, which would hide the values a click shows.)
+    document.addEventListener('pointerup', release);
+    document.addEventListener('pointercancel', release);
+    // Nothing of the page moves under a finger that selects (the chart takes no touch
+    // gesture anyway, style.css).
+    canvas.addEventListener(
+      'touchmove',
+      (e) => {
+        if (dragging !== null) e.preventDefault();
+      },
+      { passive: false }
+    );
     canvas.addEventListener('pointerleave', (e) => {
       if (e.pointerType !== 'touch') post(id, kind.pointerLeave);
     });

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 
 // Every function here passes its arguments on to BinomialPage (the web_*.js scripts). Strings go
 // to the page as UTF-8 addresses, and come back in memory the program frees.
@@ -110,6 +112,15 @@ EM_JS(void, binomial_remove_text_window, (int window), { BinomialPage.removeText
 EM_JS(int, binomial_show_error_box, (const char* title, const char* text), {
   return BinomialPage.showErrorBox(UTF8ToString(title), UTF8ToString(text));
 });
+
+EM_JS(int, binomial_show_choice_dialog, (const char* title, const char* text_label, const char* text,
+                                         const char* choices_label, const char* choices, int chosen, const char* note), {
+  return BinomialPage.showChoiceDialog(UTF8ToString(title), UTF8ToString(text_label), UTF8ToString(text),
+                                       UTF8ToString(choices_label), UTF8ToString(choices).split('\n'), chosen,
+                                       UTF8ToString(note));
+});
+EM_JS(int, binomial_choice_chosen, (int dialog), { return BinomialPage.choiceChosen(dialog); });
+EM_JS(char*, binomial_take_choice_text, (int dialog), { return allocateUTF8(BinomialPage.takeChoiceText(dialog)); });
 
 EM_JS(void, binomial_draw_text, (void* pixels, int width, int height, int x, int y, const char* face, int font_height,
                                  const char* text, const char* color), {
@@ -220,6 +231,21 @@ void RemoveTextWindow(int window) { binomial_remove_text_window(window); }
 
 int ShowErrorBox(const std::string& title, const std::string& text) {
   return binomial_show_error_box(title.c_str(), text.c_str());
+}
+
+int ShowChoiceDialog(const peer::ChoiceRequest& request) {
+  std::string choices;
+  for (const std::string& choice : request.choices) choices += (choices.empty() ? "" : "\n") + choice;
+  return binomial_show_choice_dialog(request.title.c_str(), request.text_label.c_str(), request.text.c_str(),
+                                     request.choices_label.c_str(), choices.c_str(), static_cast<int>(request.chosen),
+                                     request.note.c_str());
+}
+
+std::optional<peer::ChoiceAnswer> TakeChoiceAnswer(int dialog) {
+  const int chosen = binomial_choice_chosen(dialog);
+  std::string text = Taken(binomial_take_choice_text(dialog));
+  if (chosen < 0) return std::nullopt;
+  return peer::ChoiceAnswer{std::move(text), static_cast<std::size_t>(chosen)};
 }
 
 void DrawText(std::uint32_t* pixels, int width, int height, int x, int y, const FontSpec& font, const std::string& text,

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ enum class EventKind : int {
   kFocusLeft = 11,
   kResolutionChanged = 12,  // the device pixel ratio
   kAddressChanged = 13,     // the address's fragment, on the first show and when it changes
+  // The pointer's drag on an image (peer::PointerDrag) at (a, b): a mouse's main button or a
+  // pen pressed, moved while pressed and released; a finger held still, then slid and lifted.
+  kDragPress = 14,
+  kDragMove = 15,
+  kDragRelease = 16,
 };
 
 struct Event {
@@ -119,6 +125,12 @@ void RemoveTextWindow(int window);
 // ---- the error box ----
 // Shows the modal box; the page posts kDialogClosed to the returned element once closed.
 int ShowErrorBox(const std::string& title, const std::string& text);
+
+// ---- the choice dialog ----
+// Shows the modal dialog; the page posts kDialogClosed to the returned element once closed.
+int ShowChoiceDialog(const peer::ChoiceRequest& request);
+// What the user left in the closed dialog on OK, nothing on cancel; the page forgets it.
+std::optional<peer::ChoiceAnswer> TakeChoiceAnswer(int dialog);
 
 // ---- text on a picture ----
 void DrawText(std::uint32_t* pixels, int width, int height, int x, int y, const FontSpec& font, const std::string& text,

@@ -29,7 +29,8 @@ configure_file(${web_event_kinds_js}.new ${web_event_kinds_js} COPYONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web_event_kinds_header})
 
 set(web_page_scripts ${web_event_kinds_js})
-foreach(role IN ITEMS page events screen locale raster application form controls image text_window clipboard save_dialog)
+foreach(role IN ITEMS page events screen locale raster application form controls image text_window choice_dialog
+                      clipboard save_dialog)
   list(APPEND web_page_scripts ${web_page_scripts_dir}/web_${role}.js)
 endforeach()
 # The tests' and the benchmark's hooks, after the loader, in the builds that need them.

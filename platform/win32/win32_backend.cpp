@@ -4,16 +4,20 @@
 //   tooltip and context menu of the chart  DesktopImage, on the image (win32_image.cpp,
 //     context_menu.cpp)
 //   navigation keys and a placed tooltip  KeyboardImage, on the image (win32_image.cpp)
+//   the pointer's drag  DraggableImage, on the image (win32_image.cpp)
 //   clipboard and save dialog  DesktopForm, on the form (win32_form.cpp, over win32_clipboard.h
 //     and win32_save_dialog.h)
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/peers.h"
+#include "platform/win32/native_peer.h"
 #include "platform/win32/win32_application.h"
+#include "platform/win32/win32_choice_dialog.h"
 #include "platform/win32/win32_controls.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_image.h"
@@ -42,6 +46,10 @@ std::unique_ptr<Raster> NewRaster(int width, int height) { return std::make_uniq
 
 std::unique_ptr<TextWindow> NewTextWindow(Form& owner, std::function<void()> on_close) {
   return std::make_unique<win32::Win32TextWindow>(owner, std::move(on_close));
+}
+
+std::optional<ChoiceAnswer> AskChoice(Form& owner, const ChoiceRequest& request) {
+  return win32::ShowChoiceDialog(dynamic_cast<win32::NativePeer&>(owner).Handle(), request);
 }
 
 }  // namespace platform::peer

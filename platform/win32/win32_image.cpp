@@ -147,7 +147,34 @@ LRESULT CALLBACK Win32Image::WindowProc(HWND window, UINT message, WPARAM wparam
       return 0;
     }
     case WM_MOUSEMOVE:
+      if (image != nullptr && image->dragging_) {
+        image->Drag(peer::PointerDrag::kMove, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        return 0;
+      }
       if (image != nullptr) image->PointerMoved(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      break;
+    case WM_LBUTTONDOWN:
+      if (image != nullptr && image->drag_) {
+        image->dragging_ = true;
+        // The moves and the release come here even off the chart.
+        SetCapture(window);
+        image->Drag(peer::PointerDrag::kPress, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      }
+      break;
+    case WM_LBUTTONUP:
+      if (image != nullptr && image->dragging_) {
+        image->dragging_ = false;
+        image->Drag(peer::PointerDrag::kRelease, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        // Releasing the capture sends WM_CAPTURECHANGED, with the drag already over.
+        ReleaseCapture();
+      }
+      break;
+    case WM_CAPTURECHANGED:
+      // Another window took the mouse (a menu, a dialog): the drag ends where it was.
+      if (image != nullptr && image->dragging_) {
+        image->dragging_ = false;
+        image->Drag(peer::PointerDrag::kRelease, image->pointer_.x, image->pointer_.y);
+      }
       break;
     case WM_NOTIFY:
       if (image != nullptr && reinterpret_cast<NMHDR*>(lparam)->code == TTN_GETDISPINFOW) {
@@ -264,6 +291,20 @@ void Win32Image::CreateToolTip() {
 
 std::wstring Win32Image::TextAt(int x, int y) const {
   return tip_source_ ? ToolTipText(tip_source_(x, y)) : std::wstring();
+}
+
+void Win32Image::SetPointerDrag(std::function<void(peer::PointerDrag, int x, int y)> drag) {
+  drag_ = std::move(drag);
+  if (!drag_) dragging_ = false;
+}
+
+void Win32Image::Drag(peer::PointerDrag what, int x, int y) noexcept {
+  pointer_ = {x, y};
+  if (!drag_) return;
+  // A copy: the handler may be replaced while it runs. It goes through the layer's event
+  // dispatch, which stops any error.
+  const std::function<void(peer::PointerDrag, int, int)> drag = drag_;
+  drag(what, x, y);
 }
 
 // The tip follows the pointer from bar to bar, and goes where there is nothing to tell.

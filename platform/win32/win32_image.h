@@ -4,7 +4,7 @@
 // tooltip is a tooltip control that asks the image for the text at the pointer, with a
 // second, tracking tool for the text the program places; its context menu is the
 // system's popup menu. With navigation keys it is a tab stop of the dialog manager and
-// takes the arrow keys.
+// takes the arrow keys. A press of the left button on it captures the mouse for a drag.
 
 #include <functional>
 #include <string>
@@ -19,7 +19,10 @@
 
 namespace platform::win32 {
 
-class Win32Image final : public Win32Control<peer::Image>, public peer::DesktopImage, public peer::KeyboardImage {
+class Win32Image final : public Win32Control<peer::Image>,
+                         public peer::DesktopImage,
+                         public peer::KeyboardImage,
+                         public peer::DraggableImage {
  public:
   explicit Win32Image(peer::Form& parent);
   ~Win32Image() override;
@@ -32,6 +35,7 @@ class Win32Image final : public Win32Control<peer::Image>, public peer::DesktopI
   void SetContextMenu(std::vector<peer::MenuEntry> entries) override;
   void SetNavigationKeys(std::function<void(peer::NavigationKey)> keys) override;
   void ShowToolTipAt(int x, int y, const std::string& text) override;
+  void SetPointerDrag(std::function<void(peer::PointerDrag, int x, int y)> drag) override;
 
  private:
   static const wchar_t* RegisteredClass();
@@ -51,6 +55,9 @@ class Win32Image final : public Win32Control<peer::Image>, public peer::DesktopI
   void PointerMoved(int x, int y) noexcept;
   void AnswerToolTip(NMTTDISPINFOW& request) noexcept;
   void OpenContextMenu(HWND window, LPARAM lparam) noexcept;
+  // The left button's press, its moves while pressed (the window captures the mouse), and
+  // its release or the capture's loss, for the program's drag.
+  void Drag(peer::PointerDrag what, int x, int y) noexcept;
 
   const DibRaster* picture_ = nullptr;
   std::function<std::string(int x, int y)> tip_source_;
@@ -63,6 +70,8 @@ class Win32Image final : public Win32Control<peer::Image>, public peer::DesktopI
   POINT keyboard_point_{};
   std::wstring placed_text_;
   bool placed_tip_shown_ = false;
+  std::function<void(peer::PointerDrag, int, int)> drag_;
+  bool dragging_ = false;
 };
 
 }  // namespace platform::win32

@@ -1,6 +1,8 @@
 // The test driver over the in-memory window system: a click calls the button's peer as
 // the window system would, and error boxes are answered the moment they are shown.
 
+#include <utility>
+
 #include "platform/memory/memory_backend.h"
 #include "platform/testing/test_driver.h"
 
@@ -30,6 +32,12 @@ class MemoryTestDriver final : public TestDriver {
     for (const memory::ErrorBox& box : memory::TheWorld().error_boxes) dialogs.push_back({box.title, box.text});
     return dialogs;
   }
+
+  void AnswerChoiceDialogs(std::vector<std::optional<peer::ChoiceAnswer>> answers) override {
+    memory::TheWorld().desktop.choice_answers = std::move(answers);
+  }
+
+  std::vector<peer::ChoiceRequest> ChoiceDialogs() const override { return memory::TheWorld().desktop.choice_requests; }
 };
 
 }  // namespace

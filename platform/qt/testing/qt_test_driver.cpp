@@ -1,11 +1,13 @@
 // The test driver over Qt: clicks are mouse clicks on the real widgets, and error
-// boxes are closed with Return as soon as they are up.
+// boxes are closed with Return as soon as they are up; choice dialogs are answered with
+// the keyboard and the mouse.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 
+#include "platform/qt/testing/choice_dialog_answerer.h"
 #include "platform/qt/testing/message_box_closer.h"
 #include "platform/qt/testing/widget_access.h"
 #include "platform/testing/test_driver.h"
@@ -33,8 +35,15 @@ class QtTestDriver final : public TestDriver {
     return dialogs;
   }
 
+  void AnswerChoiceDialogs(std::vector<std::optional<peer::ChoiceAnswer>> answers) override {
+    answerer_.SetAnswers(std::move(answers));
+  }
+
+  std::vector<peer::ChoiceRequest> ChoiceDialogs() const override { return answerer_.Shown(); }
+
  private:
   MessageBoxCloser closer_;
+  ChoiceDialogAnswerer answerer_;
 };
 
 }  // namespace

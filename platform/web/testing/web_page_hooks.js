@@ -61,4 +61,45 @@
     }
     return id;
   };
+
+  // Choice dialogs answered, once the driver asks, from the test's queue as soon as they are
+  // up, as a user does:
+  // the text typed over the one there, the choice clicked, then Enter; or Escape. Each is
+  // recorded as it opened, read back from its elements: [title, label, text, legend,
+  // choices joined by newlines, the index checked, note].
+  page.answerChoiceDialogs = false;
+  page.choiceAnswers = [];
+  page.shownChoiceDialogs = [];
+  const showChoiceDialog = page.showChoiceDialog;
+  page.showChoiceDialog = function (...request) {
+    const id = showChoiceDialog(...request);
+    if (!page.answerChoiceDialogs) return id;
+    const dialog = shared.elements[id];
+    const input = dialog.querySelector('input[type=text]');
+    const radios = Array.from(dialog.querySelectorAll('input[type=radio]'));
+    page.shownChoiceDialogs.push([
+      dialog.querySelector('.caption').textContent,
+      dialog.querySelector('label[for="' + input.id + '"]').textContent,
+      input.value,
+      dialog.querySelector('legend').textContent,
+      radios.map((r) => r.parentElement.textContent.replace(/^ /, '')).join('\n'),
+      String(radios.findIndex((r) => r.checked)),
+      dialog.querySelector('.note').textContent,
+    ]);
+    const answer = page.choiceAnswers.length > 0 ? page.choiceAnswers.shift() : null;
+    setTimeout(() => {
+      const press = (key) =>
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      if (answer === null) {
+        press('Escape');
+        return;
+      }
+      input.value = answer.text;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      radios[answer.chosen].click();
+      radios[answer.chosen].focus();
+      press('Enter');
+    }, 0);
+    return id;
+  };
 })(BinomialPage, binomialShared);
