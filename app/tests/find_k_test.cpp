@@ -89,7 +89,8 @@ TEST_P(Answers, AreSelectedOnTheChartAndShownInTheTip) {
   for (std::int32_t k = 0; k <= 5; ++k) {
     bool shaded = false;
     for (const SuccessRange& range : c.ranges) shaded = shaded || (range.first <= k && k <= range.last);
-    EXPECT_EQ(BarColour(k) == chart::kRangeHighlightColor, shaded) << "k = " << k;
+    // The rest of the shown chart is GO's, copied under the shading.
+    EXPECT_EQ(BarColour(k), shaded ? chart::kRangeHighlightColor : chart::kBarColor) << "k = " << k;
   }
   // What the tip shows is what screen readers hear, on one line.
   std::string spoken = c.tip;

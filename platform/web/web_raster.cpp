@@ -33,6 +33,17 @@ void WebRaster::FillRect(int left, int top, int right, int bottom, canvas::TColo
   }
 }
 
+void WebRaster::CopyFrom(const Raster& source) {
+  // Another raster of the page of the same size: its words in one go (the chart shown
+  // with a range or the curve over it is a copy of GO's, made at each change).
+  const auto* raster = dynamic_cast<const WebRaster*>(&source);
+  if (raster == nullptr || raster->width_ != width_ || raster->height_ != height_) {
+    Raster::CopyFrom(source);
+    return;
+  }
+  std::copy(raster->pixels_.begin(), raster->pixels_.end(), pixels_.begin());
+}
+
 canvas::TColor WebRaster::Pixel(int x, int y) const {
   return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] &
          0x00FFFFFFu;

@@ -25,6 +25,7 @@ class WebRaster final : public Raster {
   void FillRect(int left, int top, int right, int bottom, canvas::TColor color) override;
   canvas::TColor Pixel(int x, int y) const override;
   void ReadRow(int y, std::span<canvas::TColor> row) const override;
+  void CopyFrom(const Raster& source) override;
   int TextWidth(const FontSpec& font, const std::string& text) override;
   int CellHeight(const FontSpec& font) override;
   void DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) override;

@@ -54,7 +54,9 @@ DibRaster::~DibRaster() {
   DeleteDC(dc_);
 }
 
-std::uint32_t* DibRaster::Row(int y) const { return bits_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+std::uint32_t* DibRaster::Row(int y) const {
+  return bits_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+}
 
 void DibRaster::FillRect(int left, int top, int right, int bottom, canvas::TColor color) {
   const int x0 = std::max(left, 0);
@@ -66,6 +68,19 @@ void DibRaster::FillRect(int left, int top, int right, int bottom, canvas::TColo
   GdiFlush();
   const std::uint32_t pixel = ToDibPixel(color);
   for (int y = y0; y < y1; ++y) std::fill(Row(y) + x0, Row(y) + x1, pixel);
+}
+
+void DibRaster::CopyFrom(const Raster& source) {
+  // Another DIB of the same size: its pixels in one go (the chart shown with a range or
+  // the curve over it is a copy of GO's, made at each change), once GDI's drawing on
+  // either has landed.
+  const auto* dib = dynamic_cast<const DibRaster*>(&source);
+  if (dib == nullptr || dib->width_ != width_ || dib->height_ != height_) {
+    Raster::CopyFrom(source);
+    return;
+  }
+  GdiFlush();
+  std::copy_n(dib->bits_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), bits_);
 }
 
 canvas::TColor DibRaster::Pixel(int x, int y) const {
@@ -84,9 +99,9 @@ void DibRaster::SelectFont(const FontSpec& font) {
   if (found == fonts_.end()) {
     // The height means what CreateFont makes of it: > 0 the cell, < 0 the character, 0 the default.
     // The faces the program names are Japanese ones: ask for their character set.
-    const HFONT handle = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                     DEFAULT_PITCH | FF_DONTCARE, Utf16(font.face).c_str());
+    const HFONT handle =
+        CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Utf16(font.face).c_str());
     if (handle == nullptr) throw std::bad_alloc();
     fonts_.emplace_back(font, handle);
     found = std::prev(fonts_.end());

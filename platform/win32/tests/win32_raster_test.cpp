@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "canvas/testing/distinct_pixels.h"
+#include "canvas/testing/memory_raster.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST(DibRaster, StartsWhite) {
   const DibRaster raster(kWidth, kHeight);
   EXPECT_EQ(raster.Width(), kWidth);
   EXPECT_EQ(raster.Height(), kHeight);
-  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kWidth - 1, 0}, std::pair{0, kHeight - 1},
-                            std::pair{kWidth - 1, kHeight - 1}}) {
+  for (const auto& [x, y] :
+       {std::pair{0, 0}, std::pair{kWidth - 1, 0}, std::pair{0, kHeight - 1}, std::pair{kWidth - 1, kHeight - 1}}) {
     EXPECT_EQ(raster.Pixel(x, y), canvas::clWhite) << x << ", " << y;
     EXPECT_EQ(GdiPixel(raster, x, y), canvas::clWhite) << x << ", " << y;
   }
@@ -73,6 +74,27 @@ TEST(DibRaster, ReadRowGivesEveryRowAsPixelDoesWithWhatGdiPainted) {
     EXPECT_EQ(canvas::testing::RowsRead(raster), canvas::testing::DistinctRows(size.width, size.height));
     EXPECT_EQ(canvas::testing::RowsByPixel(raster), canvas::testing::DistinctRows(size.width, size.height));
   }
+}
+
+// Another DIB's pixels in one go, GDI's own drawing on it not yet flushed included; any
+// other raster row by row.
+TEST(DibRaster, CopyFromTakesEveryPixelOfTheSource) {
+  DibRaster dib(kWidth, kHeight);
+  dib.FillRect(3, 4, 20, 9, 0x123456);
+  SetPixel(dib.Dc(), 30, 25, 0x00563412);
+  canvas::testing::MemoryRaster memory(kWidth, kHeight, canvas::clWhite);
+  memory.FillRect(10, 10, 12, 30, 0x654321);
+  for (const platform::Raster* source :
+       {static_cast<const platform::Raster*>(&dib), static_cast<const platform::Raster*>(&memory)}) {
+    DibRaster copy(kWidth, kHeight);
+    copy.FillRect(0, 0, kWidth, kHeight, 0x00FF00);
+    copy.CopyFrom(*source);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) ASSERT_EQ(copy.Pixel(x, y), source->Pixel(x, y)) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(dib.Pixel(30, 25), canvas::TColor{0x00563412});
+  EXPECT_EQ(dib.Pixel(3, 4), canvas::TColor{0x123456});
 }
 
 TEST(DibRaster, FontHeightsMeanWhatCreateFontMakesOfThem) {
