@@ -13,6 +13,7 @@
 
 #include "app/chart_extras.h"
 #include "app/tests/program_fixture.h"
+#include "chart/bar_chart.h"
 #include "chart/range_shading.h"
 #include "platform/event_dispatch.h"
 #include "platform/testing/test_driver.h"
