@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/drawn_chart.h"
 #include "binomial/binomial.h"
 #include "binomial/cut_offs.h"
 #include "binomial/normal_approximation.h"
@@ -103,11 +104,7 @@ BENCHMARK(BM_CurveSamples)->Apply(Timed);
 void BM_NormalCurveDrawing(benchmark::State& state) {
   constexpr int kWidth = 2222;
   constexpr int kHeight = 1000;
-  chart::DrawnChart chart;
-  chart.geometry = chart::ChartGeometry(kWidth, kHeight, kN);
-  chart.p = kP;
-  chart.probabilities = Table();
-  chart.maximum = *std::max_element(chart.probabilities.begin(), chart.probabilities.end());
+  const chart::DrawnChart chart = bench::DrawnChartOf(kWidth, kHeight, kN, kP, Table());
   canvas::testing::MemoryRaster raster(kWidth, kHeight, canvas::clWhite);
   canvas::TCanvas canvas(raster);
   for (auto _ : state) chart::DrawNormalCurve(canvas, chart);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/drawn_chart.h"
 #include "binomial/binomial.h"
 #include "binomial/cut_offs.h"
 #include "binomial/range_sums.h"
@@ -83,11 +84,7 @@ EMSCRIPTEN_KEEPALIVE double SummaryMs(int repeats) {
 
 // The curve over the bars of a 1920 x 1080 chart, one vertex a pixel column.
 EMSCRIPTEN_KEEPALIVE double NormalCurveMs(int repeats) {
-  chart::DrawnChart chart;
-  chart.geometry = chart::ChartGeometry(kWidth, kHeight, kN);
-  chart.p = kP;
-  chart.probabilities = Table();
-  chart.maximum = *std::max_element(chart.probabilities.begin(), chart.probabilities.end());
+  const chart::DrawnChart chart = bench::DrawnChartOf(kWidth, kHeight, kN, kP, Table());
   canvas::testing::MemoryRaster raster(kWidth, kHeight, canvas::clWhite);
   canvas::TCanvas canvas(raster);
   return MedianMs(repeats, [&] {
