@@ -13,14 +13,17 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -388,6 +391,32 @@ TEST_F(ChartExtrasQtTest, DraggingTheMouseAcrossBarsSelectsThemAndAClickDoesNot)
   const int above_axis = rtl::Round(Form1->Image1->Height() * 0.9_x) - 3;
   EXPECT_EQ(shaded.pixelColor(SlotCentre(3, 5), above_axis), QColor(0x00, 0x78, 0xD7));
   EXPECT_EQ(shaded.pixelColor(SlotCentre(5, 5), above_axis), screen_before.pixelColor(SlotCentre(5, 5), above_axis));
+}
+
+TEST_F(ChartExtrasQtTest, AFingerHeldStillThenSlidSelectsAndATapOrASwipeDoesNot) {
+  Go("5", "0.5");
+  QPointingDevice* finger = QTest::createTouchDevice();
+  const auto at = [this](int k) { return QPoint(SlotCentre(k, 5), 100); };
+  // Longer than the system's press-and-hold time.
+  const int held = QGuiApplication::styleHints()->mousePressAndHoldInterval() + 300;
+  const auto selected = [] { return TChartExtras::Of(*Form1)->SelectedRange(); };
+
+  QTest::touchEvent(ImageWidget(), finger).press(0, at(2));
+  QTest::touchEvent(ImageWidget(), finger).release(0, at(2));
+  EXPECT_FALSE(selected().has_value()) << "a tap";
+
+  QTest::touchEvent(ImageWidget(), finger).press(0, at(4));
+  QTest::touchEvent(ImageWidget(), finger).move(0, at(2));
+  QTest::qWait(held);
+  QTest::touchEvent(ImageWidget(), finger).release(0, at(2));
+  EXPECT_FALSE(selected().has_value()) << "a swipe: slid before the time was up";
+
+  QTest::touchEvent(ImageWidget(), finger).press(0, at(4));
+  QTest::qWait(held);
+  QTest::touchEvent(ImageWidget(), finger).move(0, at(3));
+  QTest::touchEvent(ImageWidget(), finger).move(0, at(2));
+  QTest::touchEvent(ImageWidget(), finger).release(0, at(2));
+  EXPECT_EQ(selected(), (binomial::SuccessRange{2, 4})) << "held still, then slid";
 }
 
 TEST_F(ChartExtrasQtTest, ShiftF10AndTheMenuKeyOpenTheChartsContextMenu) {

@@ -1,9 +1,12 @@
 #include "platform/qt/qt_image.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QStyleHints>
 #include <QToolTip>
 #include <QVariant>
 #include <cstddef>
@@ -11,6 +14,14 @@
 #include <optional>
 
 namespace platform::qt {
+
+ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {
+  touch_hold_.setSingleShot(true);
+  connect(&touch_hold_, &QTimer::timeout, this, [this] {
+    touch_drags_ = true;
+    SendDrag(peer::PointerDrag::kPress, touch_at_);
+  });
+}
 
 void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
   if (picture_ == nullptr) return;
@@ -115,13 +126,50 @@ void ImageWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void ImageWidget::Drag(peer::PointerDrag what, QMouseEvent* event) {
-  // The main button's alone (a mouse's left, a pen's tip); moves come only while a button is down.
+  // The main button's alone (a mouse's left, a pen's tip, a finger); moves come only while
+  // a button is down.
   const bool main_button =
       what == peer::PointerDrag::kMove ? (event->buttons() & Qt::LeftButton) != 0 : event->button() == Qt::LeftButton;
-  if (!main_button || !pointer_drag) return;
+  if (!main_button) return;
+  // Qt gives a finger on a touchscreen as the mouse, from that device.
+  const QPointingDevice* device = event->pointingDevice();
+  if (device != nullptr && device->type() == QInputDevice::DeviceType::TouchScreen) {
+    TouchDrag(what, event->position().toPoint());
+  } else {
+    SendDrag(what, event->position().toPoint());
+  }
+}
+
+void ImageWidget::TouchDrag(peer::PointerDrag what, QPoint at) {
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  switch (what) {
+    case peer::PointerDrag::kPress:
+      touch_drags_ = false;
+      touch_at_ = at;
+      touch_hold_.start(hints->mousePressAndHoldInterval());
+      break;
+    case peer::PointerDrag::kMove:
+      if (touch_drags_) {
+        SendDrag(what, at);
+      } else if ((at - touch_at_).manhattanLength() > hints->startDragDistance()) {
+        // Moved before the time was up: a swipe, not a hold.
+        touch_hold_.stop();
+      }
+      break;
+    case peer::PointerDrag::kRelease:
+      touch_hold_.stop();
+      if (touch_drags_) {
+        touch_drags_ = false;
+        SendDrag(what, at);
+      }
+      break;
+  }
+}
+
+void ImageWidget::SendDrag(peer::PointerDrag what, QPoint at) {
+  if (!pointer_drag) return;
   // A copy: the handler may be replaced while it runs.
   const std::function<void(peer::PointerDrag, int, int)> drag = pointer_drag;
-  const QPoint at = event->position().toPoint();
   drag(what, at.x(), at.y());
 }
 

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -23,7 +25,7 @@ namespace platform::qt {
 
 class ImageWidget final : public QWidget {
  public:
-  using QWidget::QWidget;
+  explicit ImageWidget(QWidget* parent = nullptr);
   void SetPicture(const QImage* picture) {
     picture_ = picture;
     update();
@@ -50,6 +52,11 @@ class ImageWidget final : public QWidget {
  private:
   // Tells pointer_drag what the main button did at the event's place.
   void Drag(peer::PointerDrag what, QMouseEvent* event);
+  // A finger's press, move or release at a place: a finger drags only once it has been
+  // held still for the system's press-and-hold time; one that moves before, or lifts,
+  // is a tap or a swipe, as without drags.
+  void TouchDrag(peer::PointerDrag what, QPoint at);
+  void SendDrag(peer::PointerDrag what, QPoint at);
 
   const QImage* picture_ = nullptr;
   std::function<void(peer::NavigationKey)> navigation_keys_;
@@ -58,6 +65,11 @@ class ImageWidget final : public QWidget {
   QPoint keyboard_pos_;
   // Whether the tip the program placed is up.
   bool placed_tip_shown_ = false;
+  // A finger on the image: where it came down, the time it is held there, and whether
+  // it drags.
+  QPoint touch_at_;
+  QTimer touch_hold_;
+  bool touch_drags_ = false;
 };
 
 class QtImage final : public QtControl<peer::Image, ImageWidget>,
