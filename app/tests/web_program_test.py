@@ -283,6 +283,36 @@ class ChartRangeTest(SiteTestCase):
         self.assertTrue(self.chart_name(page).startswith("k = 2…4, P(2 ≤ X ≤ 4) = 0.78125"), self.chart_name(page))
         self.assertEqual(page.console_errors(), [])
 
+    # The selected bars' fill on the canvas (RGB).
+    HIGHLIGHT = b"\x00\x78\xd7"
+
+    def highlighted_in_slot(self, page: Page, k: int) -> int:
+        """How many pixels of slot k's middle column of the default chart are highlighted."""
+        width, height, pixels = page.canvas_pixels()
+        x = int(width * (0.05 + 0.9 * (k + 0.5) / 6))
+        return sum(1 for y in range(height) if pixels[(y * width + x) * 3 : (y * width + x) * 3 + 3] == self.HIGHLIGHT)
+
+    def test_the_canvas_follows_the_selection_and_shows_gos_chart_again_once_it_is_cleared(self):
+        page = self.open_page()
+        page.press_go_by_keyboard()
+        page.script("arguments[0].focus()", page.image())
+        # The tallest bar (k = 2), then the range to k = 4, then back to k = 3.
+        page.press(Keys.ARROW_RIGHT)
+        page.press_with(Keys.SHIFT, Keys.ARROW_RIGHT)
+        page.press_with(Keys.SHIFT, Keys.ARROW_RIGHT)
+        page.wait_for_program()
+        self.assertTrue(self.chart_name(page).startswith("k = 2…4,"), self.chart_name(page))
+        self.assertEqual([self.highlighted_in_slot(page, k) > 0 for k in range(6)], [False, False, True, True, True, False])
+        page.press_with(Keys.SHIFT, Keys.ARROW_LEFT)
+        page.wait_for_program()
+        self.assertTrue(self.chart_name(page).startswith("k = 2…3,"), self.chart_name(page))
+        self.assertEqual([self.highlighted_in_slot(page, k) > 0 for k in range(6)], [False, False, True, True, False, False])
+        # Escape: GO's chart as it was drawn, every pixel.
+        page.press(Keys.ESCAPE)
+        page.wait_for_program()
+        self.assert_chart_equals_reference(page, "5", "0.5")
+        self.assertEqual(page.console_errors(), [])
+
 
 class GoTest(SiteTestCase):
     def test_go_fills_the_viewport_and_draws_the_reference_chart(self):

@@ -6,6 +6,7 @@
 // the program next waits, not at every change: the chart changes it thousands of times in
 // one command, and the browser shows nothing new before the program waits.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ class WebImage final : public WebControl<peer::Image>,
 
   const WebRaster* picture_ = nullptr;
   bool invalid_ = false;
+  // What the canvas shows, row by row, on_canvas_width_ pixels a row; empty while it
+  // shows nothing. A change is put onto the canvas as the rectangle that holds it.
+  std::vector<std::uint32_t> on_canvas_;
+  int on_canvas_width_ = 0;
   std::function<std::string(int x, int y)> tool_tip_source_;
   std::vector<peer::MenuEntry> menu_entries_;
   std::function<void(peer::NavigationKey)> navigation_keys_;

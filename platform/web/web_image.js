@@ -127,8 +127,10 @@
   };
 
   // The picture's pixels: width x height colours $00BBGGRR at address (RGBA in memory
-  // once the top byte is 255). The canvas is made at the picture's size once.
-  page.showPicture = function (id, address, width, height) {
+  // once the top byte is 255), of which only the area from (left, top) goes onto the
+  // canvas: the browser converts no more than that. The canvas is made at the picture's
+  // size once.
+  page.showPicture = function (id, address, width, height, left, top, areaWidth, areaHeight) {
     const canvas = elements[id];
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
@@ -138,7 +140,7 @@
     }
     if (width === 0 || height === 0) return;
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0, left, top, areaWidth, areaHeight);
   };
 
   page.clearPicture = function (id) {

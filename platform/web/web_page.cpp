@@ -80,8 +80,9 @@ EM_JS(void, binomial_text_extent, (const char* face, int height, const char* tex
 });
 
 EM_JS(int, binomial_new_image, (int form), { return BinomialPage.newImage(form); });
-EM_JS(void, binomial_show_picture, (int image, const void* pixels, int width, int height), {
-  BinomialPage.showPicture(image, pixels, width, height);
+EM_JS(void, binomial_show_picture,
+      (int image, const void* pixels, int width, int height, int left, int top, int area_width, int area_height), {
+  BinomialPage.showPicture(image, pixels, width, height, left, top, area_width, area_height);
 });
 EM_JS(void, binomial_clear_picture, (int image), { BinomialPage.clearPicture(image); });
 EM_JS(void, binomial_set_image_tab_stop, (int image, int on), { BinomialPage.setImageTabStop(image, on !== 0); });
@@ -195,8 +196,8 @@ peer::Extent TextExtent(const FontSpec& font, const std::string& text) {
 }
 
 int NewImage(int form) { return binomial_new_image(form); }
-void ShowPicture(int image, const std::uint32_t* pixels, int width, int height) {
-  binomial_show_picture(image, pixels, width, height);
+void ShowPicture(int image, const std::uint32_t* pixels, int width, int height, const peer::Bounds& area) {
+  binomial_show_picture(image, pixels, width, height, area.left, area.top, area.width, area.height);
 }
 void ClearPicture(int image) { binomial_clear_picture(image); }
 void SetImageTabStop(int image, bool on) { binomial_set_image_tab_stop(image, on ? 1 : 0); }

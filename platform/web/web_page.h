@@ -96,9 +96,10 @@ peer::Extent TextExtent(const FontSpec& font, const std::string& text);
 
 // ---- the image ----
 int NewImage(int form);
-// Puts width x height colours $00BBGGRR, their top byte 255, onto the image's canvas,
-// which takes the picture's size the first time.
-void ShowPicture(int image, const std::uint32_t* pixels, int width, int height);
+// Puts the part of a picture of width x height colours $00BBGGRR, their top byte 255, that
+// lies in area onto the image's canvas, which takes the picture's size where it has
+// another (and is then cleared outside area).
+void ShowPicture(int image, const std::uint32_t* pixels, int width, int height, const peer::Bounds& area);
 void ClearPicture(int image);
 void SetImageTabStop(int image, bool on);
 void ShowToolTip(int element, int x, int y, const std::string& text);

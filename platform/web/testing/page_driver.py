@@ -72,6 +72,7 @@ class Keys:
     SPACE = Key(" ")
     DELETE = Key("Delete")
     ARROW_DOWN = Key("ArrowDown")
+    ARROW_LEFT = Key("ArrowLeft")
     ARROW_RIGHT = Key("ArrowRight")
     F10 = Key("F10")
     SHIFT = Key("Shift")

@@ -22,6 +22,7 @@ SELENIUM_KEYS = {
     " ": SeleniumKeys.SPACE,
     "Delete": SeleniumKeys.DELETE,
     "ArrowDown": SeleniumKeys.ARROW_DOWN,
+    "ArrowLeft": SeleniumKeys.ARROW_LEFT,
     "ArrowRight": SeleniumKeys.ARROW_RIGHT,
     "F10": SeleniumKeys.F10,
     "Shift": SeleniumKeys.SHIFT,
