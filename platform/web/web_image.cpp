@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "platform/web/web_events.h"
@@ -17,21 +15,6 @@ namespace {
 std::vector<WebImage*>& Images() {
   static std::vector<WebImage*> images;
   return images;
-}
-
-// Whether pixels [from, to) of two rows are the same, eight bytes at a time where the rows
-// allow: the whole picture is compared at every change, and the toolchain's memcmp goes a
-// byte at a time.
-bool SameSpan(const std::uint32_t* a, const std::uint32_t* b, int from, int to) {
-  int x = from;
-  for (; x + 1 < to; x += 2) {
-    std::uint64_t wa = 0;
-    std::uint64_t wb = 0;
-    std::memcpy(&wa, a + x, sizeof wa);
-    std::memcpy(&wb, b + x, sizeof wb);
-    if (wa != wb) return false;
-  }
-  return x == to || a[x] == b[x];
 }
 
 }  // namespace
@@ -50,7 +33,7 @@ void WebImage::SetPicture(const Raster* picture) {
   picture_ = dynamic_cast<const WebRaster*>(picture);
   if (picture_ == nullptr) {
     page::ClearPicture(Element());
-    on_canvas_.clear();
+    on_canvas_ = nullptr;
   }
   invalid_ = picture_ != nullptr;
 }
@@ -61,53 +44,21 @@ void WebImage::Invalidate() { invalid_ = picture_ != nullptr; }
 // canvas then (web_events.cpp), once, however often the program updates before.
 void WebImage::Update() {}
 
-// Only the rectangle that holds every changed pixel goes onto the canvas: a change of the
-// selection or the tip's place changes a few bars, and putting a whole full-screen picture
-// takes WebKit longer than a frame.
+// Only the rectangle that holds every pixel changed since goes onto the canvas: a new
+// selection changes a few bars, and putting a whole full-screen picture takes WebKit
+// longer than a frame. Another picture, or one of another size, goes on whole.
 void WebImage::Paint() {
   if (!invalid_ || picture_ == nullptr) return;
   invalid_ = false;
   const int width = picture_->Width();
   const int height = picture_->Height();
-  const std::uint32_t* pixels = picture_->Pixels();
-  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (on_canvas_.empty() || width != on_canvas_width_ || on_canvas_.size() != count) {
-    page::ShowPicture(Element(), pixels, width, height, {0, 0, width, height});
-    on_canvas_.assign(pixels, pixels + count);
-    on_canvas_width_ = width;
-    return;
-  }
-  const auto offset = [width](int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); };
-  const auto row = [&offset](const std::uint32_t* picture, int y) { return picture + offset(y); };
-  int top = 0;
-  while (top < height && SameSpan(row(pixels, top), row(on_canvas_.data(), top), 0, width)) ++top;
-  if (top == height) return;
-  int bottom = height - 1;
-  while (SameSpan(row(pixels, bottom), row(on_canvas_.data(), bottom), 0, width)) --bottom;
-  // The leftmost and rightmost changed columns of the rows between: each row is searched
-  // only outside the columns already known to have changed.
-  int left = width;
-  int right = -1;
-  for (int y = top; y <= bottom; ++y) {
-    const std::uint32_t* now = row(pixels, y);
-    const std::uint32_t* was = row(on_canvas_.data(), y);
-    for (int x = 0; x < left; ++x) {
-      if (now[x] != was[x]) {
-        left = x;
-        break;
-      }
-    }
-    for (int x = width - 1; x > right; --x) {
-      if (now[x] != was[x]) {
-        right = x;
-        break;
-      }
-    }
-  }
-  page::ShowPicture(Element(), pixels, width, height, {left, top, right - left + 1, bottom - top + 1});
-  for (int y = top; y <= bottom; ++y) {
-    std::copy(row(pixels, y) + left, row(pixels, y) + right + 1,
-              on_canvas_.begin() + static_cast<std::ptrdiff_t>(offset(y) + static_cast<std::size_t>(left)));
+  const peer::Bounds changed = picture_->TakeChanged();
+  if (picture_ != on_canvas_ || width != on_canvas_size_.width || height != on_canvas_size_.height) {
+    page::ShowPicture(Element(), picture_->Pixels(), width, height, {0, 0, width, height});
+    on_canvas_ = picture_;
+    on_canvas_size_ = {width, height};
+  } else if (changed.width > 0 && changed.height > 0) {
+    page::ShowPicture(Element(), picture_->Pixels(), width, height, changed);
   }
 }
 

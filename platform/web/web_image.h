@@ -6,7 +6,6 @@
 // the program next waits, not at every change: the chart changes it thousands of times in
 // one command, and the browser shows nothing new before the program waits.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,10 +45,9 @@ class WebImage final : public WebControl<peer::Image>,
 
   const WebRaster* picture_ = nullptr;
   bool invalid_ = false;
-  // What the canvas shows, row by row, on_canvas_width_ pixels a row; empty while it
-  // shows nothing. A change is put onto the canvas as the rectangle that holds it.
-  std::vector<std::uint32_t> on_canvas_;
-  int on_canvas_width_ = 0;
+  // The picture the canvas shows, and its size then; null while it shows none.
+  const WebRaster* on_canvas_ = nullptr;
+  peer::Extent on_canvas_size_;
   std::function<std::string(int x, int y)> tool_tip_source_;
   std::vector<peer::MenuEntry> menu_entries_;
   std::function<void(peer::NavigationKey)> navigation_keys_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas_types.h"
+#include "platform/peers.h"
 
 namespace platform::web {
 
@@ -19,6 +20,10 @@ class WebRaster final : public Raster {
 
   // Width() x Height() words, row by row.
   const std::uint32_t* Pixels() const { return pixels_.data(); }
+  // The smallest rectangle that holds every pixel changed since the last call (the whole
+  // raster at the first), empty if none; for the page, which puts only that onto the
+  // canvas that shows the raster.
+  peer::Bounds TakeChanged() const;
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -31,9 +36,21 @@ class WebRaster final : public Raster {
   void DrawText(int x, int y, const FontSpec& font, const std::string& text, canvas::TColor color) override;
 
  private:
+  // Adds columns left..right - 1 of rows top..bottom - 1, within the raster, to the changed.
+  void MarkChanged(int left, int top, int right, int bottom);
+
   int width_;
   int height_;
   std::vector<std::uint32_t> pixels_;
+  // Changed since TakeChanged() last ran: columns left..right - 1 of rows top..bottom - 1.
+  // Kept for the one canvas that shows the raster, not part of its picture.
+  struct Changed {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+  mutable Changed changed_;
 };
 
 }  // namespace platform::web
