@@ -63,7 +63,10 @@ if(BINOMIAL_TESTS)
   # (the Windows and WebAssembly cross builds) that is most of a test file's compiling. The
   # libraries under test are still compiled file by file. The files of one program share a
   # namespace then: their own helpers have names of their own, and what several use is in
-  # the tests' headers.
+  # the tests' headers. Every test program from clean, two jobs: 164 s instead of 328 in the
+  # Windows x86_64 build, 193 s instead of 275 in the Linux one. Eight files a unit: no
+  # program has more than ten, so most are one unit, and the largest unit takes under a
+  # third of the whole build's time, so that both jobs stay busy to the end.
   option(BINOMIAL_TEST_UNITY "Compile each test program's files a few to one translation unit" ON)
   set(BINOMIAL_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Test files to one translation unit in a unity build")
 endif()
