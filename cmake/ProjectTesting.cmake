@@ -64,7 +64,8 @@ if(BINOMIAL_TESTS)
   # libraries under test are still compiled file by file. The files of one program share a
   # namespace then: their own helpers have names of their own, and what several use is in
   # the tests' headers. Every test program from clean, two jobs: 164 s instead of 328 in the
-  # Windows x86_64 build, 193 s instead of 275 in the Linux one. Eight files a unit: no
+  # Windows x86_64 build, 193 s instead of 275 in the Linux one, 103 s instead of 138 in the
+  # WebAssembly one (whose links, unchanged, take half of it). Eight files a unit: no
   # program has more than ten, so most are one unit, and the largest unit takes under a
   # third of the whole build's time, so that both jobs stay busy to the end.
   option(BINOMIAL_TEST_UNITY "Compile each test program's files a few to one translation unit" ON)
