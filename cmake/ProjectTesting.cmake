@@ -56,6 +56,20 @@ if(BINOMIAL_TESTS)
   # after every option of the build is set) and reused by every test program (GCC, on the
   # build machine).
   option(BINOMIAL_TEST_PCH "Precompile GoogleTest's headers once for all the tests (GCC)" ON)
+
+  # Each test program's files compiled a few to one translation unit (CMake's unity build):
+  # GoogleTest's, GoogleMock's and the project's headers parsed, and GoogleTest's inline code
+  # emitted, once for a batch instead of once a file. Where no precompiled header serves
+  # (the Windows and WebAssembly cross builds) that is most of a test file's compiling. The
+  # libraries under test are still compiled file by file. The files of one program share a
+  # namespace then: their own helpers have names of their own, and what several use is in
+  # the tests' headers. Every test program from clean, two jobs: 164 s instead of 328 in the
+  # Windows x86_64 build, 193 s instead of 275 in the Linux one, 103 s instead of 138 in the
+  # WebAssembly one (whose links, unchanged, take half of it). Eight files a unit: no
+  # program has more than ten, so most are one unit, and the largest unit takes under a
+  # third of the whole build's time, so that both jobs stay busy to the end.
+  option(BINOMIAL_TEST_UNITY "Compile each test program's files a few to one translation unit" ON)
+  set(BINOMIAL_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Test files to one translation unit in a unity build")
 endif()
 
 function(add_test_pch_target)
@@ -82,6 +96,9 @@ function(add_project_test name)
   endif()
   project_warnings(${name})
   test_code_options(${name})
+  if(BINOMIAL_TEST_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BINOMIAL_TEST_UNITY_BATCH_SIZE})
+  endif()
   # Not in the Windows cross builds: the Windows API's definitions of the backend
   # (NOMINMAX, UNICODE, ...) would make the headers unusable to half their test programs.
   if(BINOMIAL_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)

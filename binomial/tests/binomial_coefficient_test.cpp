@@ -30,8 +30,6 @@ TEST_P(CoefficientValue, IsExact) {
   EXPECT_EQ(binomial::BinomialCoefficient(c.n, c.k), c.expected);
 }
 
-constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
-
 INSTANTIATE_TEST_SUITE_P(Cases, CoefficientValue,
                          ::testing::Values(CoefficientCase{"KZero", 7, 0, 1.0_x},                    //
                                            CoefficientCase{"KNegative", 7, -3, 1.0_x},               //

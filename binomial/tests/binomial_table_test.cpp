@@ -72,8 +72,6 @@ TEST_P(FastTable, MatchesEntryByEntryBitForBit) {
   EXPECT_EQ(mismatches, 0u);
 }
 
-constexpr rtl::extended kNaN = std::numeric_limits<rtl::extended>::quiet_NaN();
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, FastTable,
     ::testing::Values(TableCase{"SingleEntry", 0, 0.3_x},  //

@@ -19,7 +19,7 @@ using binomial::CutOffKind;
 using rtl::extended;
 
 // B(5, 1/2) exactly: P(X ≤ k) = 1, 6, 16, 26, 31, 32 in 32nds, P(X ≥ k) the mirror.
-const std::vector<extended> kFiveHalves = {1 / 32.0_x, 5 / 32.0_x, 10 / 32.0_x, 10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
+using reference::kFiveHalves;
 const std::vector<extended> kOnlyZero = {1.0_x};  // N = 0
 
 const extended kLargestBelowOne = 1 - 0x1p-64_x;

@@ -4,12 +4,18 @@
 // summary and normal approximation.
 
 #include <cstdint>
+#include <vector>
 
 #include "binomial/cut_offs.h"
 #include "rtl/extended.h"
 #include "test_support/extended_values.h"
 
 namespace reference {
+
+// B(5, 1/2): 1, 5, 10, 10, 5, 1 in 32nds, all exact in binary: a table small enough to
+// work every expected text and tail out by hand.
+inline const std::vector<rtl::extended> kFiveHalves = {1 / 32.0_x,  5 / 32.0_x, 10 / 32.0_x,
+                                                       10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
 
 struct RangeRow {
   std::int32_t N;

@@ -1,11 +1,13 @@
 #pragma once
 // What the binomial tests expect of a call or a value: each error with its exact
-// message, and closeness in units in the last place of extended.
+// message, closeness in units in the last place of extended or relative to the exact
+// value, and the edge values the tests pass.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -17,6 +19,9 @@ namespace binomial_test {
 
 using Call = std::function<void()>;
 using CallMatcher = ::testing::Matcher<Call>;
+
+constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+constexpr rtl::extended kNaN = std::numeric_limits<rtl::extended>::quiet_NaN();
 
 inline CallMatcher RaisesInvalidBase() {
   return ::testing::ThrowsMessage<binomial::EInvalidBase>(::testing::StrEq("Invalid value for a"));
@@ -42,6 +47,11 @@ inline ::testing::AssertionResult WithinUlps(rtl::extended actual, rtl::extended
   const rtl::extended ulp = NextAfter(expected, std::numeric_limits<rtl::extended>::infinity()) - expected;
   if (rtl::Abs(actual - expected) <= ulps * ulp) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " is more than " << ulps << " ulps from " << expected;
+}
+
+// |value - exact| / exact (exact != 0).
+inline double RelativeError(rtl::extended value, rtl::extended exact) {
+  return static_cast<double>(rtl::Abs(value - exact) / exact);
 }
 
 }  // namespace binomial_test

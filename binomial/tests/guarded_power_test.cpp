@@ -29,8 +29,6 @@ TEST_P(GuardedPowerRefuses, WithItsMessage) {
   EXPECT_THAT(Call([&c] { binomial::GuardedPower(c.a, c.b); }), c.raises);
 }
 
-constexpr rtl::extended kNaN = std::numeric_limits<rtl::extended>::quiet_NaN();
-
 INSTANTIATE_TEST_SUITE_P(Cases, GuardedPowerRefuses,
                          ::testing::Values(
                              // A negative base is refused before anything else, even for an integral exponent.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "binomial/tests/distribution_reference.h"
+#include "binomial/tests/expectations.h"
 #include "test_support/extended_values.h"
 
 namespace {
@@ -15,7 +16,7 @@ using rtl::extended;
 // A unit in the last place of extended, relative: 2^-63 at most, 2^-64 at least.
 const double kUlp = 0x1p-63;
 
-double RelativeError(extended value, extended exact) { return static_cast<double>(rtl::Abs(value - exact) / exact); }
+using binomial_test::RelativeError;
 
 // Φ, 1 − Φ and φ at arguments on the extended grid against mpmath, over the whole range
 // the chart can show, out to z = ±150 where the tail is some 1e-4888: every value to a few

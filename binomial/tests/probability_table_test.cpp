@@ -20,8 +20,6 @@ namespace {
 
 using namespace binomial_test;
 
-constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
-
 struct RefusedCount {
   const char* name;
   std::int32_t N;

@@ -9,6 +9,7 @@
 
 #include "binomial/binomial.h"
 #include "binomial/tests/distribution_reference.h"
+#include "binomial/tests/expectations.h"
 #include "test_support/extended_values.h"
 #include "test_support/same_bits.h"
 
@@ -16,10 +17,9 @@ namespace {
 
 using rtl::extended;
 
-// B(5, 1/2): 1, 5, 10, 10, 5, 1 in 32nds, all exact in binary.
-const std::vector<extended> kFiveHalves = {1 / 32.0_x, 5 / 32.0_x, 10 / 32.0_x, 10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
+using reference::kFiveHalves;
 
-double RelativeError(extended value, extended exact) { return static_cast<double>(rtl::Abs(value - exact) / exact); }
+using binomial_test::RelativeError;
 
 std::vector<extended> Table(std::int32_t N, extended p) {
   const binomial::ProbabilityTable table = binomial::BinomialTable(N, p);

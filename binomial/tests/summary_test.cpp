@@ -15,7 +15,7 @@ namespace {
 
 using rtl::extended;
 
-double RelativeError(extended value, extended exact) {
+double RelativeOrAbsoluteError(extended value, extended exact) {
   if (exact == 0) return static_cast<double>(rtl::Abs(value));
   return static_cast<double>(rtl::Abs(value - exact) / exact);
 }
@@ -28,9 +28,9 @@ TEST(Summary, AgreesWithTheExactDistribution) {
     SCOPED_TRACE("N = " + std::to_string(row.N));
     const binomial::ProbabilityTable table = binomial::BinomialTable(row.N, row.p);
     const binomial::DistributionSummary summary = binomial::Summarize(row.N, row.p, {table.data(), table.size()});
-    EXPECT_LT(RelativeError(summary.moments.mean, row.mean), 1e-19);
-    EXPECT_LT(RelativeError(summary.moments.variance, row.variance), 2e-19);
-    EXPECT_LT(RelativeError(summary.moments.standard_deviation, row.standard_deviation), 2e-19);
+    EXPECT_LT(RelativeOrAbsoluteError(summary.moments.mean, row.mean), 1e-19);
+    EXPECT_LT(RelativeOrAbsoluteError(summary.moments.variance, row.variance), 2e-19);
+    EXPECT_LT(RelativeOrAbsoluteError(summary.moments.standard_deviation, row.standard_deviation), 2e-19);
     EXPECT_EQ(summary.modes.first, row.first_mode);
     EXPECT_EQ(summary.modes.last, row.last_mode);
     EXPECT_EQ(summary.median, row.median);
@@ -40,7 +40,7 @@ TEST(Summary, AgreesWithTheExactDistribution) {
       EXPECT_EQ(summary.bands[j].j, static_cast<int>(j) + 1);
       EXPECT_EQ(summary.bands[j].range->first, row.bands[j].first);
       EXPECT_EQ(summary.bands[j].range->last, row.bands[j].last);
-      EXPECT_LT(RelativeError(summary.bands[j].values.inside, row.bands[j].probability), 4e-15);
+      EXPECT_LT(RelativeOrAbsoluteError(summary.bands[j].values.inside, row.bands[j].probability), 4e-15);
     }
     EXPECT_EQ(summary.standard_deviation_above_three, row.standard_deviation > 3);
   }

@@ -21,17 +21,16 @@ using ::testing::ElementsAre;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-// The expected calls, spelled like the surface's operations.
-Operation PenWidth(int width) { return {"SetPenWidth", {width}, ""}; }
-Operation PenColor(canvas::TColor color) { return {"SetPenColor", {static_cast<int>(color)}, ""}; }
-Operation BrushColor(canvas::TColor color) { return {"SetBrushColor", {static_cast<int>(color)}, ""}; }
-Operation FontHeight(int height) { return {"SetFontHeight", {height}, ""}; }
-Operation FontName(const std::string& face) { return {"SetFontName", {}, face}; }
-Operation MoveTo(int x, int y) { return {"MoveTo", {x, y}, ""}; }
-Operation LineTo(int x, int y) { return {"LineTo", {x, y}, ""}; }
-Operation Rectangle(int x1, int y1, int x2, int y2) { return {"Rectangle", {x1, y1, x2, y2}, ""}; }
-Operation TextOut(int x, int y, const std::string& s) { return {"TextOut", {x, y}, s}; }
-Operation TextWidth(const std::string& s) { return {"TextWidth", {}, s}; }
+using chart::testing::BrushColor;
+using chart::testing::FontHeight;
+using chart::testing::FontName;
+using chart::testing::LineTo;
+using chart::testing::MoveTo;
+using chart::testing::PenColor;
+using chart::testing::PenWidth;
+using chart::testing::Rectangle;
+using chart::testing::TextOut;
+using chart::testing::TextWidth;
 
 constexpr canvas::TColor kGrey = 0x969696;
 constexpr const char* kGothic = "ＭＳ ゴシック";

@@ -14,7 +14,7 @@ using chart::testing::Operation;
 using chart::testing::RecordingSurface;
 using ::testing::ElementsAre;
 
-Operation Rectangle(int x1, int y1, int x2, int y2) { return {"Rectangle", {x1, y1, x2, y2}, ""}; }
+using chart::testing::Rectangle;
 
 // B(5, 1/2) on 1000 x 700: x0 = 50, y0 = 630, d = 150, halfbar = 50, Hmax = 560 for the
 // largest entry 10/32; bar k spans [75 + 150k, 175 + 150k), and 5/32 is 280 pixels tall.

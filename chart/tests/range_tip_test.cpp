@@ -17,8 +17,7 @@ namespace {
 
 using rtl::extended;
 
-// B(5, 1/2): 1, 5, 10, 10, 5, 1 in 32nds, all exact in binary.
-const std::vector<extended> kFiveHalves = {1 / 32.0_x, 5 / 32.0_x, 10 / 32.0_x, 10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
+using reference::kFiveHalves;
 
 struct RangeTipCase {
   const char* name;

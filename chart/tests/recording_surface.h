@@ -27,6 +27,18 @@ inline std::ostream& operator<<(std::ostream& out, const Operation& op) {
   return out << ')';
 }
 
+// The expected calls, spelled like the surface's operations.
+inline Operation PenWidth(int width) { return {"SetPenWidth", {width}, ""}; }
+inline Operation PenColor(canvas::TColor color) { return {"SetPenColor", {static_cast<int>(color)}, ""}; }
+inline Operation BrushColor(canvas::TColor color) { return {"SetBrushColor", {static_cast<int>(color)}, ""}; }
+inline Operation FontHeight(int height) { return {"SetFontHeight", {height}, ""}; }
+inline Operation FontName(const std::string& face) { return {"SetFontName", {}, face}; }
+inline Operation MoveTo(int x, int y) { return {"MoveTo", {x, y}, ""}; }
+inline Operation LineTo(int x, int y) { return {"LineTo", {x, y}, ""}; }
+inline Operation Rectangle(int x1, int y1, int x2, int y2) { return {"Rectangle", {x1, y1, x2, y2}, ""}; }
+inline Operation TextOut(int x, int y, const std::string& s) { return {"TextOut", {x, y}, s}; }
+inline Operation TextWidth(const std::string& s) { return {"TextWidth", {}, s}; }
+
 class RecordingSurface : public canvas::Surface {
  public:
   explicit RecordingSurface(int advance_per_byte = 20) : advance_per_byte_(advance_per_byte) {}

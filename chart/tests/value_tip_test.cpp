@@ -9,6 +9,7 @@
 
 #include "binomial/binomial.h"
 #include "binomial/range_sums.h"
+#include "binomial/tests/distribution_reference.h"
 #include "test_support/extended_values.h"
 #include "test_support/row_name.h"
 
@@ -16,34 +17,33 @@ namespace {
 
 using rtl::extended;
 
-// B(5, 1/2): 1, 5, 10, 10, 5, 1 in 32nds, all exact in binary.
-const std::vector<extended> kFiveHalves = {1 / 32.0_x, 5 / 32.0_x, 10 / 32.0_x, 10 / 32.0_x, 5 / 32.0_x, 1 / 32.0_x};
+using reference::kFiveHalves;
 
-struct TipCase {
+struct ValueTipCase {
   const char* name;
   chart::SlotRange slots;
   const char* separator;
   const char* expected;
 };
 
-class ValueTip : public ::testing::TestWithParam<TipCase> {};
+class ValueTip : public ::testing::TestWithParam<ValueTipCase> {};
 
 TEST_P(ValueTip, NamesTheSlotsTheirProbabilityAndBothTails) {
-  const TipCase& c = GetParam();
+  const ValueTipCase& c = GetParam();
   EXPECT_EQ(chart::ValueTipText(c.slots, kFiveHalves, c.separator), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueTip,
     ::testing::Values(
-        TipCase{"OneSlot", {2, 2}, ".", "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"},
-        TipCase{"FirstSlot", {0, 0}, ".", "k = 0\nP(X = 0) = 0.03125\nP(X ≤ 0) = 0.03125\nP(X ≥ 0) = 1"},
-        TipCase{"LastSlot", {5, 5}, ".", "k = 5\nP(X = 5) = 0.03125\nP(X ≤ 5) = 1\nP(X ≥ 5) = 0.03125"},
-        TipCase{"UsersSeparator", {2, 2}, ",", "k = 2\nP(X = 2) = 0,3125\nP(X ≤ 2) = 0,5\nP(X ≥ 2) = 0,8125"},
+        ValueTipCase{"OneSlot", {2, 2}, ".", "k = 2\nP(X = 2) = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 2) = 0.8125"},
+        ValueTipCase{"FirstSlot", {0, 0}, ".", "k = 0\nP(X = 0) = 0.03125\nP(X ≤ 0) = 0.03125\nP(X ≥ 0) = 1"},
+        ValueTipCase{"LastSlot", {5, 5}, ".", "k = 5\nP(X = 5) = 0.03125\nP(X ≤ 5) = 1\nP(X ≥ 5) = 0.03125"},
+        ValueTipCase{"UsersSeparator", {2, 2}, ",", "k = 2\nP(X = 2) = 0,3125\nP(X ≤ 2) = 0,5\nP(X ≥ 2) = 0,8125"},
         // The range's lines as before; the tails from the range's ends outward, each
         // holding the whole range.
-        TipCase{"SeveralSlotsTheLargest", {0, 2}, ".", "k = 0…2\nmax P = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 0) = 1"},
-        TipCase{"LargestNotFirst", {4, 5}, ".", "k = 4…5\nmax P = 0.15625\nP(X ≤ 5) = 1\nP(X ≥ 4) = 0.1875"}),
+        ValueTipCase{"SeveralSlotsTheLargest", {0, 2}, ".", "k = 0…2\nmax P = 0.3125\nP(X ≤ 2) = 0.5\nP(X ≥ 0) = 1"},
+        ValueTipCase{"LargestNotFirst", {4, 5}, ".", "k = 4…5\nmax P = 0.15625\nP(X ≤ 5) = 1\nP(X ≥ 4) = 0.1875"}),
     test_support::RowName);
 
 struct TextCase {

@@ -33,7 +33,7 @@ namespace {
 using rtl::extended;
 using Limits = std::numeric_limits<extended>;
 
-const rtl::FormatSettings kPoint{"."};
+const rtl::FormatSettings kPointFormat{"."};
 
 // Equal values and equal signs: the only way two non-NaN extended values can differ in their bits.
 ::testing::AssertionResult SameExtended(extended actual, extended expected) {
@@ -97,7 +97,7 @@ const ExactCase kExactCases[] = {
 class ExactDecimal : public ::testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactDecimal, GivesTheNearestExtendedTiesToEven) {
-  EXPECT_TRUE(SameExtended(rtl::StrToFloat(GetParam().text, kPoint), GetParam().expected));
+  EXPECT_TRUE(SameExtended(rtl::StrToFloat(GetParam().text, kPointFormat), GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactDecimal, ::testing::ValuesIn(kExactCases), test_support::RowName);
@@ -114,7 +114,7 @@ extended ReferenceValue(const std::string& text) {
 std::string Disagreement(const std::string& text) {
   const extended expected = ReferenceValue(text);
   try {
-    const ::testing::AssertionResult same = SameExtended(rtl::StrToFloat(text, kPoint), expected);
+    const ::testing::AssertionResult same = SameExtended(rtl::StrToFloat(text, kPointFormat), expected);
     return same ? std::string() : same.message();
   } catch (const rtl::EConvertError& e) {
     if (rtl::IsInf(expected)) return {};
@@ -191,8 +191,7 @@ enum Side { kBelow, kAt, kAbove };
 // value up, or a hair below or above it.
 std::string NearMidpointAbove(extended x, Side side) {
   // The step up from x; at the largest finite value, the step its neighbours have.
-  const extended step =
-      x == Limits::max() ? x - NextAfter(x, 0.0_x) : NextAfter(x, Limits::infinity()) - x;
+  const extended step = x == Limits::max() ? x - NextAfter(x, 0.0_x) : NextAfter(x, Limits::infinity()) - x;
   const int fraction_digits = std::max(0, 1 - rtl::BinaryExponent(step));
   const std::string midpoint = Sum(Fixed(x, fraction_digits), Half(Fixed(step, fraction_digits)));
   switch (side) {

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "binomial/binomial.h"
+#include "canvas/color.h"
 #include "chart/bar_chart.h"
 #include "platform/bitmap.h"
 #include "test_support/extended_values.h"
 
 namespace {
 
-constexpr canvas::TColor kWhite = 0xFFFFFF;
-constexpr canvas::TColor kBlack = 0x000000;
+using canvas::clBlack;
+using canvas::clWhite;
+
 constexpr canvas::TColor kGrey = 0x969696;
 
 struct Box {
@@ -24,7 +26,7 @@ struct Box {
 
 class Picture {
  public:
-  Picture(int width, int height) : width_(width), pixels_(static_cast<std::size_t>(width * height), kWhite) {}
+  Picture(int width, int height) : width_(width), pixels_(static_cast<std::size_t>(width * height), clWhite) {}
   void Fill(Box box, canvas::TColor color) {
     for (int y = box.top; y < box.bottom; ++y)
       for (int x = box.left; x < box.right; ++x) pixels_[static_cast<std::size_t>(y * width_ + x)] = color;
@@ -43,14 +45,14 @@ TEST(ChartOnTheQtBitmap, WorkedExampleHasExactlyTheseGeometricPixels) {
 
   Picture expected(1000, 700);
   // Axis (50, 630) to (950, 630), pen 3 with round ends: the middle row one pixel longer each way.
-  expected.Fill({50, 629, 951, 630}, kBlack);
-  expected.Fill({49, 630, 952, 631}, kBlack);
-  expected.Fill({50, 631, 951, 632}, kBlack);
+  expected.Fill({50, 629, 951, 630}, clBlack);
+  expected.Fill({49, 630, 952, 631}, clBlack);
+  expected.Fill({50, 631, 951, 632}, clBlack);
   // Bars with a 2-pixel outline, the ring of [x1 - 1, x2) x [y1 - 1, y2), filled inside it.
   const Box bars[] = {{75, 574, 175, 630}, {225, 350, 325, 630}, {375, 70, 475, 630},
                       {525, 70, 625, 630}, {675, 350, 775, 630}, {825, 574, 925, 630}};
   for (const Box& bar : bars) {
-    expected.Fill({bar.left - 1, bar.top - 1, bar.right, bar.bottom}, kBlack);
+    expected.Fill({bar.left - 1, bar.top - 1, bar.right, bar.bottom}, clBlack);
     expected.Fill({bar.left + 1, bar.top + 1, bar.right - 2, bar.bottom - 2}, kGrey);
   }
 
@@ -78,7 +80,7 @@ TEST(ChartOnTheQtBitmap, WorkedExampleHasExactlyTheseGeometricPixels) {
       for (int x = label.left; x < label.right; ++x) {
         const canvas::TColor pixel = bitmap.Pixels().Pixel(x, y);
         EXPECT_NE(pixel, kGrey);
-        dark += pixel == kBlack;
+        dark += pixel == clBlack;
       }
     EXPECT_GT(dark, 10);
   }

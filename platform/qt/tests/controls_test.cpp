@@ -26,7 +26,7 @@ using platform::TLabel;
 using platform::TObject;
 using platform::qt::WidgetOf;
 
-constexpr canvas::TColor kRed = 0x0000FF;
+constexpr canvas::TColor kBitmapRed = 0x0000FF;
 
 class QtControlsTest : public platform::testing::LayerTest {};
 
@@ -143,8 +143,8 @@ TEST_F(QtControlsTest, ImageShowsItsBitmapUnscaledFromTheTopLeft) {
   image->SetBounds(0, 0, 40, 30);
   platform::TCanvas& canvas = image->Canvas();
   image->SetBounds(0, 0, 80, 60);
-  canvas.SetPenColor(kRed);
-  canvas.SetBrushColor(kRed);
+  canvas.SetPenColor(kBitmapRed);
+  canvas.SetBrushColor(kBitmapRed);
   canvas.Rectangle(10, 5, 20, 15);
   form_->Show();
   const QImage shown = WidgetOf(*image)->grab().toImage();

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <string>
 
+#include "canvas/color.h"
 #include "canvas/testing/distinct_pixels.h"
 #include "canvas/testing/memory_raster.h"
 #include "platform/qt/qt_font.h"
@@ -18,8 +19,9 @@ namespace {
 using platform::FontSpec;
 using platform::qt::QImageRaster;
 
-constexpr canvas::TColor kWhite = 0xFFFFFF;
-constexpr canvas::TColor kBlack = 0x000000;
+using canvas::clBlack;
+using canvas::clWhite;
+
 constexpr canvas::TColor kRed = 0x0000FF;
 
 // The smallest rectangle around every pixel that is not background.
@@ -38,13 +40,13 @@ TEST(QImageRaster, StartsWhiteInTheDisplaysFormat) {
   EXPECT_EQ(raster.Width(), 7);
   EXPECT_EQ(raster.Height(), 5);
   EXPECT_EQ(raster.Image().format(), QImage::Format_RGB32);
-  EXPECT_TRUE(InkBounds(raster, kWhite).isNull());
+  EXPECT_TRUE(InkBounds(raster, clWhite).isNull());
 }
 
 TEST(QImageRaster, FillsExactlyTheHalfOpenRectangle) {
   QImageRaster raster(10, 10);
   raster.FillRect(2, 3, 5, 7, kRed);
-  EXPECT_EQ(InkBounds(raster, kWhite), QRect(QPoint(2, 3), QPoint(4, 6)));
+  EXPECT_EQ(InkBounds(raster, clWhite), QRect(QPoint(2, 3), QPoint(4, 6)));
   for (int y = 3; y < 7; ++y) {
     for (int x = 2; x < 5; ++x) EXPECT_EQ(raster.Pixel(x, y), kRed) << x << "," << y;
   }
@@ -52,12 +54,12 @@ TEST(QImageRaster, FillsExactlyTheHalfOpenRectangle) {
 
 TEST(QImageRaster, ClipsToTheRasterAndIgnoresEmptyRectangles) {
   QImageRaster raster(6, 4);
-  raster.FillRect(3, 2, 3, 9, kRed);    // no width
-  raster.FillRect(5, 2, 1, 3, kRed);    // right before left
+  raster.FillRect(3, 2, 3, 9, kRed);     // no width
+  raster.FillRect(5, 2, 1, 3, kRed);     // right before left
   raster.FillRect(-5, -5, 0, 10, kRed);  // entirely left of the raster
-  EXPECT_TRUE(InkBounds(raster, kWhite).isNull());
-  raster.FillRect(-3, 1, 100, 2, kBlack);
-  EXPECT_EQ(InkBounds(raster, kWhite), QRect(0, 1, 6, 1));
+  EXPECT_TRUE(InkBounds(raster, clWhite).isNull());
+  raster.FillRect(-3, 1, 100, 2, clBlack);
+  EXPECT_EQ(InkBounds(raster, clWhite), QRect(0, 1, 6, 1));
 }
 
 TEST(QImageRaster, ColoursKeepTheirRedGreenBlueOrder) {
@@ -82,7 +84,7 @@ TEST(QImageRaster, ReadRowGivesEveryRowAsPixelDoes) {
 TEST(ToQImage, CopiesAnotherRastersPixelsRowByRow) {
   for (const canvas::testing::RasterSize size : canvas::testing::kRasterSizes) {
     SCOPED_TRACE(size.name);
-    canvas::testing::MemoryRaster raster(size.width, size.height, kWhite);
+    canvas::testing::MemoryRaster raster(size.width, size.height, clWhite);
     canvas::testing::PaintDistinctColors(raster);
     const QImage image = platform::qt::ToQImage(raster);
     ASSERT_EQ(image.size(), QSize(size.width, size.height));
@@ -163,7 +165,7 @@ TEST(QImageRaster, DrawsGlyphsInsideTheCellFromItsTopLeft) {
   const FontSpec font{"ＭＳ ゴシック", 27};
   QImageRaster raster(200, 100);
   raster.FillRect(0, 0, 200, 100, kRed);
-  raster.DrawText(30, 40, font, "10", kBlack);
+  raster.DrawText(30, 40, font, "10", clBlack);
   const QRect ink = InkBounds(raster, kRed);
   ASSERT_FALSE(ink.isNull());
   const QRect cell(30, 40, raster.TextWidth(font, "10"), raster.CellHeight(font));
@@ -178,10 +180,10 @@ TEST(QImageRaster, DrawsGlyphsInsideTheCellFromItsTopLeft) {
 TEST(QImageRaster, SecondCharacterStartsAtTheFirstOnesAdvance) {
   const FontSpec font{"ＭＳ ゴシック", 27};
   QImageRaster together(200, 60);
-  together.DrawText(10, 10, font, "11", kBlack);
+  together.DrawText(10, 10, font, "11", clBlack);
   QImageRaster apart(200, 60);
-  apart.DrawText(10, 10, font, "1", kBlack);
-  apart.DrawText(10 + apart.TextWidth(font, "1"), 10, font, "1", kBlack);
+  apart.DrawText(10, 10, font, "1", clBlack);
+  apart.DrawText(10 + apart.TextWidth(font, "1"), 10, font, "1", clBlack);
   EXPECT_EQ(together.Image(), apart.Image());
 }
 

@@ -19,18 +19,17 @@
 #include "platform/win32/win32_raster.h"
 #include "test_support/row_name.h"
 
-
 namespace {
 
 using platform::TCanvas;
 using platform::win32::DibRaster;
 using platform::win32::Utf16;
 
-constexpr int kWidth = 96;
-constexpr int kHeight = 72;
+constexpr int kSceneWidth = 96;
+constexpr int kSceneHeight = 72;
 
 constexpr canvas::TColor kBarGrey = 0x969696;
-constexpr canvas::TColor kRed = 0x0000C0;     // $00BBGGRR: a wrong byte order shows
+constexpr canvas::TColor kRed = 0x0000C0;  // $00BBGGRR: a wrong byte order shows
 constexpr canvas::TColor kGreen = 0x30A010;
 constexpr const char* kChartFace = "ＭＳ ゴシック";
 constexpr const char* kWindowFace = "ＭＳ Ｐゴシック";
@@ -84,7 +83,7 @@ std::vector<Shape> Shapes() {
       // A bar of zero height: a probability that rounds to nothing.
       Chart(Rect("bar_zero_height", 2, clBlack, kBarGrey, 20, 50, 40, 50)),
       // Clearing the chart: white pen and brush over the whole bitmap.
-      Chart(Rect("clear", 1, clWhite, clWhite, 0, 0, kWidth, kHeight)),
+      Chart(Rect("clear", 1, clWhite, clWhite, 0, 0, kSceneWidth, kSceneHeight)),
       // The axis: a 3-pixel black line to the right.
       Chart(Line("axis", 3, 5, 60, 90, 60)),
       // The labels: opaque white cells in the chart's face, at a small and a large size.
@@ -174,9 +173,7 @@ void DrawWithGdi(HDC dc, const Shape& shape) {
   const Selected pen(dc, CreatePen(PS_SOLID, shape.pen_width, shape.pen));
   const Selected brush(dc, CreateSolidBrush(shape.brush));
   switch (shape.kind) {
-    case Kind::kRectangle:
-      Rectangle(dc, shape.x1, shape.y1, shape.x2, shape.y2);
-      break;
+    case Kind::kRectangle: Rectangle(dc, shape.x1, shape.y1, shape.x2, shape.y2); break;
     case Kind::kLine:
       MoveToEx(dc, shape.x1, shape.y1, nullptr);
       LineTo(dc, shape.x2, shape.y2);
@@ -204,9 +201,7 @@ void DrawWithCanvas(DibRaster& raster, const Shape& shape) {
   canvas.SetPenColor(shape.pen);
   canvas.SetBrushColor(shape.brush);
   switch (shape.kind) {
-    case Kind::kRectangle:
-      canvas.Rectangle(shape.x1, shape.y1, shape.x2, shape.y2);
-      break;
+    case Kind::kRectangle: canvas.Rectangle(shape.x1, shape.y1, shape.x2, shape.y2); break;
     case Kind::kLine:
       canvas.MoveTo(shape.x1, shape.y1);
       canvas.LineTo(shape.x2, shape.y2);
@@ -228,8 +223,8 @@ Difference Compare(const DibRaster& gdi, const DibRaster& canvas) {
   constexpr int kShown = 6;
   Difference difference;
   std::ostringstream shown;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
+  for (int y = 0; y < kSceneHeight; ++y) {
+    for (int x = 0; x < kSceneWidth; ++x) {
       const canvas::TColor expected = gdi.Pixel(x, y);
       const canvas::TColor actual = canvas.Pixel(x, y);
       if (expected == actual) continue;
@@ -245,8 +240,8 @@ Difference Compare(const DibRaster& gdi, const DibRaster& canvas) {
 }
 
 bool PaintsSomething(const DibRaster& raster) {
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
+  for (int y = 0; y < kSceneHeight; ++y) {
+    for (int x = 0; x < kSceneWidth; ++x) {
       if (raster.Pixel(x, y) != canvas::clWhite) return true;
     }
   }
@@ -259,14 +254,14 @@ class GdiCrossCheck : public testing::TestWithParam<Shape> {};
 
 TEST_P(GdiCrossCheck, CanvasPaintsTheSamePixelsAsGdi) {
   const Shape& shape = GetParam();
-  DibRaster gdi(kWidth, kHeight);
-  DibRaster canvas(kWidth, kHeight);
+  DibRaster gdi(kSceneWidth, kSceneHeight);
+  DibRaster canvas(kSceneWidth, kSceneHeight);
   DrawWithGdi(gdi.Dc(), shape);
   DrawWithCanvas(canvas, shape);
 
   const Difference difference = Compare(gdi, canvas);
-  const std::string report = std::string(shape.name) + ": " + std::to_string(difference.count) +
-                             " pixels differ;" + difference.first_few;
+  const std::string report =
+      std::string(shape.name) + ": " + std::to_string(difference.count) + " pixels differ;" + difference.first_few;
   // The chart's own shapes must match, whatever their row says.
   if (shape.known_difference && !shape.chart_shape) {
     std::printf("known difference %s\n", report.c_str());
@@ -279,7 +274,6 @@ TEST_P(GdiCrossCheck, CanvasPaintsTheSamePixelsAsGdi) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GdiCrossCheck, testing::ValuesIn(Shapes()),
-                         test_support::RowName);
+INSTANTIATE_TEST_SUITE_P(Shapes, GdiCrossCheck, testing::ValuesIn(Shapes()), test_support::RowName);
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 using platform::FontSpec;
 using platform::win32::DibRaster;
 
-constexpr int kWidth = 40;
-constexpr int kHeight = 30;
+constexpr int kRasterWidth = 40;
+constexpr int kRasterHeight = 30;
 
 // GetPixel's COLORREF as a colour, both $00BBGGRR.
 canvas::TColor GdiPixel(const DibRaster& raster, int x, int y) {
@@ -27,25 +27,25 @@ canvas::TColor GdiPixel(const DibRaster& raster, int x, int y) {
 }
 
 TEST(DibRaster, StartsWhite) {
-  const DibRaster raster(kWidth, kHeight);
-  EXPECT_EQ(raster.Width(), kWidth);
-  EXPECT_EQ(raster.Height(), kHeight);
-  for (const auto& [x, y] :
-       {std::pair{0, 0}, std::pair{kWidth - 1, 0}, std::pair{0, kHeight - 1}, std::pair{kWidth - 1, kHeight - 1}}) {
+  const DibRaster raster(kRasterWidth, kRasterHeight);
+  EXPECT_EQ(raster.Width(), kRasterWidth);
+  EXPECT_EQ(raster.Height(), kRasterHeight);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kRasterWidth - 1, 0}, std::pair{0, kRasterHeight - 1},
+                             std::pair{kRasterWidth - 1, kRasterHeight - 1}}) {
     EXPECT_EQ(raster.Pixel(x, y), canvas::clWhite) << x << ", " << y;
     EXPECT_EQ(GdiPixel(raster, x, y), canvas::clWhite) << x << ", " << y;
   }
 }
 
 TEST(DibRaster, FillRectWritesTheColourGdiReadsWithinTheClippedRectangle) {
-  DibRaster raster(kWidth, kHeight);
+  DibRaster raster(kRasterWidth, kRasterHeight);
   const canvas::TColor color = 0x123456;  // blue 12, green 34, red 56
   raster.FillRect(-5, 20, 3, 100, color);
   struct Probe {
     int x, y;
     canvas::TColor expected;
   };
-  for (const Probe probe : {Probe{0, 20, color}, Probe{2, kHeight - 1, color}, Probe{3, 20, canvas::clWhite},
+  for (const Probe probe : {Probe{0, 20, color}, Probe{2, kRasterHeight - 1, color}, Probe{3, 20, canvas::clWhite},
                             Probe{0, 19, canvas::clWhite}}) {
     EXPECT_EQ(GdiPixel(raster, probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
     EXPECT_EQ(raster.Pixel(probe.x, probe.y), probe.expected) << probe.x << ", " << probe.y;
@@ -53,7 +53,7 @@ TEST(DibRaster, FillRectWritesTheColourGdiReadsWithinTheClippedRectangle) {
 }
 
 TEST(DibRaster, PixelReadsWhatGdiPainted) {
-  DibRaster raster(kWidth, kHeight);
+  DibRaster raster(kRasterWidth, kRasterHeight);
   // Red 0x12, green 0x34, blue 0x56 as GDI's RGB macro packs them.
   const COLORREF color = 0x00563412;
   SetPixel(raster.Dc(), 7, 9, color);
@@ -79,18 +79,18 @@ TEST(DibRaster, ReadRowGivesEveryRowAsPixelDoesWithWhatGdiPainted) {
 // Another DIB's pixels in one go, GDI's own drawing on it not yet flushed included; any
 // other raster row by row.
 TEST(DibRaster, CopyFromTakesEveryPixelOfTheSource) {
-  DibRaster dib(kWidth, kHeight);
+  DibRaster dib(kRasterWidth, kRasterHeight);
   dib.FillRect(3, 4, 20, 9, 0x123456);
   SetPixel(dib.Dc(), 30, 25, 0x00563412);
-  canvas::testing::MemoryRaster memory(kWidth, kHeight, canvas::clWhite);
+  canvas::testing::MemoryRaster memory(kRasterWidth, kRasterHeight, canvas::clWhite);
   memory.FillRect(10, 10, 12, 30, 0x654321);
   for (const platform::Raster* source :
        {static_cast<const platform::Raster*>(&dib), static_cast<const platform::Raster*>(&memory)}) {
-    DibRaster copy(kWidth, kHeight);
-    copy.FillRect(0, 0, kWidth, kHeight, 0x00FF00);
+    DibRaster copy(kRasterWidth, kRasterHeight);
+    copy.FillRect(0, 0, kRasterWidth, kRasterHeight, 0x00FF00);
     copy.CopyFrom(*source);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) ASSERT_EQ(copy.Pixel(x, y), source->Pixel(x, y)) << x << ", " << y;
+    for (int y = 0; y < kRasterHeight; ++y) {
+      for (int x = 0; x < kRasterWidth; ++x) ASSERT_EQ(copy.Pixel(x, y), source->Pixel(x, y)) << x << ", " << y;
     }
   }
   EXPECT_EQ(dib.Pixel(30, 25), canvas::TColor{0x00563412});
@@ -98,7 +98,7 @@ TEST(DibRaster, CopyFromTakesEveryPixelOfTheSource) {
 }
 
 TEST(DibRaster, FontHeightsMeanWhatCreateFontMakesOfThem) {
-  DibRaster raster(kWidth, kHeight);
+  DibRaster raster(kRasterWidth, kRasterHeight);
   // A positive height asks for the cell; ascent and descent are rounded apart, so the
   // cell may come out a pixel off.
   const int cell = raster.CellHeight({"ＭＳ ゴシック", 24});
@@ -114,7 +114,7 @@ TEST(DibRaster, FontHeightsMeanWhatCreateFontMakesOfThem) {
 }
 
 TEST(DibRaster, TextWidthIsTheSumOfTheCharactersAdvances) {
-  DibRaster raster(kWidth, kHeight);
+  DibRaster raster(kRasterWidth, kRasterHeight);
   const FontSpec font{"ＭＳ Ｐゴシック", -19};
   EXPECT_GT(raster.TextWidth(font, "1"), 0);
   EXPECT_EQ(raster.TextWidth(font, "16378"), raster.TextWidth(font, "1") + raster.TextWidth(font, "6") +
@@ -126,7 +126,7 @@ TEST(DibRaster, TextWidthIsTheSumOfTheCharactersAdvances) {
 }
 
 TEST(DibRaster, DrawTextPaintsGlyphsOnlyAndOnlyInsideTheCell) {
-  DibRaster raster(kWidth, kHeight);
+  DibRaster raster(kRasterWidth, kRasterHeight);
   const FontSpec font{"ＭＳ ゴシック", 16};
   const int x = 6;
   const int y = 5;
@@ -135,8 +135,8 @@ TEST(DibRaster, DrawTextPaintsGlyphsOnlyAndOnlyInsideTheCell) {
   raster.DrawText(x, y, font, "8", canvas::clBlack);
   int glyph = 0;
   int background = 0;
-  for (int py = 0; py < kHeight; ++py) {
-    for (int px = 0; px < kWidth; ++px) {
+  for (int py = 0; py < kRasterHeight; ++py) {
+    for (int px = 0; px < kRasterWidth; ++px) {
       const bool inside = px >= x && px < x + width && py >= y && py < y + height;
       const canvas::TColor pixel = raster.Pixel(px, py);
       if (!inside) {
