@@ -395,7 +395,8 @@ TEST_F(ChartExtrasQtTest, DraggingTheMouseAcrossBarsSelectsThemAndAClickDoesNot)
 
 TEST_F(ChartExtrasQtTest, AFingerHeldStillThenSlidSelectsAndATapOrASwipeDoesNot) {
   Go("5", "0.5");
-  QPointingDevice* finger = QTest::createTouchDevice();
+  // One touch screen for the program: Qt keeps a device registered until the program ends.
+  static QPointingDevice* const finger = QTest::createTouchDevice();
   const auto at = [this](int k) { return QPoint(SlotCentre(k, 5), 100); };
   // Longer than the system's press-and-hold time.
   const int held = QGuiApplication::styleHints()->mousePressAndHoldInterval() + 300;
