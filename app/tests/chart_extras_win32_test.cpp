@@ -760,6 +760,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuKeys,
                                            MenuKeyCase{"MenuKey", VK_APPS, false}),
                          test_support::RowName);
 
+TEST_F(Win32ExtrasTest, AFingerHeldStillThenSlidSelectsAndATapOrASwipeDoesNot) {
+  Go("5", "0.5");
+  // The left button's messages at the middle of k's bar, as Windows makes them of a finger:
+  // marked as touch in the message's extra information.
+  const auto touch = [this](UINT message, int k, WPARAM buttons) {
+    const std::optional<chart::ChartPoint> foot = Form1->ChartView().SlotFoot(k);
+    ASSERT_TRUE(foot.has_value());
+    SetMessageExtraInfo(static_cast<LPARAM>(0xFF515780u));
+    SendMessageW(ImageWindow(), message, buttons, MAKELPARAM(foot->x, foot->y - 20));
+    SetMessageExtraInfo(0);
+  };
+  // Messages handled for longer than the half second a finger is held.
+  const auto wait_past_the_hold = [this] {
+    const ULONGLONG until = GetTickCount64() + 900;
+    while (GetTickCount64() < until) {
+      driver_->ProcessEvents();
+      Sleep(20);
+    }
+  };
+  const auto selected = [] { return TChartExtras::Of(*Form1)->SelectedRange(); };
+
+  touch(WM_LBUTTONDOWN, 2, MK_LBUTTON);
+  touch(WM_LBUTTONUP, 2, 0);
+  wait_past_the_hold();
+  EXPECT_FALSE(selected().has_value()) << "a tap";
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  touch(WM_LBUTTONDOWN, 4, MK_LBUTTON);
+  touch(WM_MOUSEMOVE, 2, MK_LBUTTON);
+  wait_past_the_hold();
+  touch(WM_LBUTTONUP, 2, 0);
+  EXPECT_FALSE(selected().has_value()) << "a swipe: slid before the time was up";
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  touch(WM_LBUTTONDOWN, 4, MK_LBUTTON);
+  EXPECT_EQ(GetCapture(), nullptr) << "no drag before the time is up";
+  wait_past_the_hold();
+  EXPECT_EQ(GetCapture(), ImageWindow());
+  touch(WM_MOUSEMOVE, 3, MK_LBUTTON);
+  touch(WM_MOUSEMOVE, 2, MK_LBUTTON);
+  touch(WM_LBUTTONUP, 2, 0);
+  EXPECT_EQ(selected(), (binomial::SuccessRange{2, 4})) << "held still, then slid";
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(Win32ExtrasTest, ToolTipShowsTheExactValueAndLeavesThePixelsAlone) {
   EXPECT_EQ(ToolTipAt(SlotCentre(2, 5), 100), "");
   Go("5", "0.5");

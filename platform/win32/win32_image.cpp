@@ -1,5 +1,6 @@
 #include "platform/win32/win32_image.h"
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,19 @@ constexpr LPARAM kToolTipMaxWidth = 4096;
 // The tooltip's tools: the pointer's, and the one the program places.
 constexpr UINT_PTR kPointerTool = 0;
 constexpr UINT_PTR kPlacedTool = 1;
+
+// A finger held this long without moving drags (the page's time for the same).
+constexpr UINT kFingerHoldTimer = 1;
+constexpr UINT kFingerHoldMs = 500;
+
+// Whether the mouse message being handled comes from a finger on a touch screen: Windows
+// marks the mouse messages it makes of touch and pen input with a signature in the
+// message's extra information, and touch with one bit more.
+bool FromFinger() {
+  constexpr LPARAM kSignatureMask = static_cast<LPARAM>(0xFFFFFF80u);
+  constexpr LPARAM kTouchSignature = static_cast<LPARAM>(0xFF515780u);
+  return (GetMessageExtraInfo() & kSignatureMask) == kTouchSignature;
+}
 
 // The navigation key of a key message's virtual key, pressed without Ctrl or Alt.
 std::optional<peer::NavigationKey> NavigationKeyOf(WPARAM key) {
@@ -147,6 +161,10 @@ LRESULT CALLBACK Win32Image::WindowProc(HWND window, UINT message, WPARAM wparam
       return 0;
     }
     case WM_MOUSEMOVE:
+      if (image != nullptr && image->finger_waiting_) {
+        image->FingerMoved(window, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        break;
+      }
       if (image != nullptr && image->dragging_) {
         image->Drag(peer::PointerDrag::kMove, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
         return 0;
@@ -154,14 +172,20 @@ LRESULT CALLBACK Win32Image::WindowProc(HWND window, UINT message, WPARAM wparam
       if (image != nullptr) image->PointerMoved(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       break;
     case WM_LBUTTONDOWN:
-      if (image != nullptr && image->drag_) {
-        image->dragging_ = true;
-        // The moves and the release come here even off the chart.
-        SetCapture(window);
-        image->Drag(peer::PointerDrag::kPress, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      if (image != nullptr && image->drag_) image->Pressed(window, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      break;
+    case WM_TIMER:
+      if (image != nullptr && wparam == kFingerHoldTimer) {
+        image->FingerHeld(window);
+        return 0;
       }
       break;
     case WM_LBUTTONUP:
+      if (image != nullptr && image->finger_waiting_) {
+        // Lifted before the time was up: a tap.
+        image->finger_waiting_ = false;
+        KillTimer(window, kFingerHoldTimer);
+      }
       if (image != nullptr && image->dragging_) {
         image->dragging_ = false;
         image->Drag(peer::PointerDrag::kRelease, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
@@ -296,6 +320,39 @@ std::wstring Win32Image::TextAt(int x, int y) const {
 void Win32Image::SetPointerDrag(std::function<void(peer::PointerDrag, int x, int y)> drag) {
   drag_ = std::move(drag);
   if (!drag_) dragging_ = false;
+}
+
+void Win32Image::Pressed(HWND window, int x, int y) noexcept {
+  if (!FromFinger()) {
+    StartDrag(window, x, y);
+    return;
+  }
+  finger_waiting_ = true;
+  finger_point_ = {x, y};
+  SetTimer(window, kFingerHoldTimer, kFingerHoldMs, nullptr);
+}
+
+void Win32Image::FingerMoved(HWND window, int x, int y) noexcept {
+  // Beyond the distance at which the system starts a drag: a swipe, not a hold.
+  if (std::abs(x - finger_point_.x) > GetSystemMetrics(SM_CXDRAG) ||
+      std::abs(y - finger_point_.y) > GetSystemMetrics(SM_CYDRAG)) {
+    finger_waiting_ = false;
+    KillTimer(window, kFingerHoldTimer);
+  }
+}
+
+void Win32Image::FingerHeld(HWND window) noexcept {
+  KillTimer(window, kFingerHoldTimer);
+  if (!finger_waiting_) return;
+  finger_waiting_ = false;
+  StartDrag(window, finger_point_.x, finger_point_.y);
+}
+
+void Win32Image::StartDrag(HWND window, int x, int y) noexcept {
+  dragging_ = true;
+  // The moves and the release come here even off the chart.
+  SetCapture(window);
+  Drag(peer::PointerDrag::kPress, x, y);
 }
 
 void Win32Image::Drag(peer::PointerDrag what, int x, int y) noexcept {

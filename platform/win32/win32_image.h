@@ -4,7 +4,8 @@
 // tooltip is a tooltip control that asks the image for the text at the pointer, with a
 // second, tracking tool for the text the program places; its context menu is the
 // system's popup menu. With navigation keys it is a tab stop of the dialog manager and
-// takes the arrow keys. A press of the left button on it captures the mouse for a drag.
+// takes the arrow keys. A press of the left button on it captures the mouse for a drag;
+// a finger's, once the finger has been held still for half a second.
 
 #include <functional>
 #include <string>
@@ -58,6 +59,13 @@ class Win32Image final : public Win32Control<peer::Image>,
   // The left button's press, its moves while pressed (the window captures the mouse), and
   // its release or the capture's loss, for the program's drag.
   void Drag(peer::PointerDrag what, int x, int y) noexcept;
+  // The left button's press: a drag at once, or from a finger (Windows gives a finger on
+  // a touch screen as the mouse) one held still for a moment first.
+  void Pressed(HWND window, int x, int y) noexcept;
+  // A finger's moves before the hold's time is up: one that moves away is a swipe.
+  void FingerMoved(HWND window, int x, int y) noexcept;
+  void FingerHeld(HWND window) noexcept;
+  void StartDrag(HWND window, int x, int y) noexcept;
 
   const DibRaster* picture_ = nullptr;
   std::function<std::string(int x, int y)> tip_source_;
@@ -72,6 +80,9 @@ class Win32Image final : public Win32Control<peer::Image>,
   bool placed_tip_shown_ = false;
   std::function<void(peer::PointerDrag, int, int)> drag_;
   bool dragging_ = false;
+  // A finger down on the image and not yet held for long enough, and where it came down.
+  bool finger_waiting_ = false;
+  POINT finger_point_{};
 };
 
 }  // namespace platform::win32
