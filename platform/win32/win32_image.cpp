@@ -161,9 +161,10 @@ LRESULT CALLBACK Win32Image::WindowProc(HWND window, UINT message, WPARAM wparam
       return 0;
     }
     case WM_MOUSEMOVE:
+      // A finger not yet held for long enough drags nothing: its values follow it, as the
+      // pointer's do.
       if (image != nullptr && image->finger_waiting_) {
         image->FingerMoved(window, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-        break;
       }
       if (image != nullptr && image->dragging_) {
         image->Drag(peer::PointerDrag::kMove, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
