@@ -12,8 +12,14 @@
 # line tables only (-g1), which takes about 40 % less time than -O2 -g and runs the tests
 # about as fast. Not in a 32-bit x86 build: there a double may be kept wider in a register
 # or not according to the optimisation, and a test's own arithmetic must not change.
+# Under the sanitizers, not optimised at all (-O0): instrumenting optimised code is what
+# takes the time there (binomial_tests' largest unit, 50 s at -O1, 27 s at -O0), and the
+# tests spend their time in the code under test, which keeps the build's options
+# (binomial_tests runs in 26 s either way); unoptimised, the sanitizers lose nothing.
 function(test_code_options target)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8 OR EMSCRIPTEN)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8 AND BINOMIAL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  elseif(CMAKE_SIZEOF_VOID_P EQUAL 8 OR EMSCRIPTEN)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
     # Where the build asks for full debugging information (-g), the tests take line tables.
     if(CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "(^| )-g( |$)")
