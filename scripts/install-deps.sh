@@ -16,7 +16,8 @@
 #              emscripten and Node.js, the IPA Gothic fonts and fontTools to cut the page's
 #              fonts from them, Chromium with its WebDriver and Python's Selenium,
 #              Chromium's translations (a page in another language formats numbers its way),
-#              rsvg-convert for the PNG icons and brotli for the compressed copies; the two
+#              rsvg-convert for the PNG icons and brotli for the compressed copies,
+#              GoogleTest's sources for the web backend's tests (built with the site); the two
 #              other engines the tests run in: Firefox ESR with its German language pack,
 #              driven over WebDriver BiDi by puppeteer-core from npm at the version locked
 #              in platform/web/testing/bidi/ (into build-npm/bidi/), and WebKitGTK's
@@ -152,7 +153,7 @@ npm_locked() {
 # --- The site and its browser tests, in Chromium, Firefox and WebKit.
 if ((with_site)); then
   install emscripten nodejs cmake ninja-build fonts-ipafont-gothic python3-fonttools \
-    chromium chromium-driver chromium-l10n python3-selenium librsvg2-bin brotli
+    chromium chromium-driver chromium-l10n python3-selenium librsvg2-bin brotli googletest
   install firefox-esr firefox-esr-l10n-de webkit2gtk-driver xvfb xauth x11-utils openbox locales
   npm_locked "$root/platform/web/testing/bidi" "$root/build-npm/bidi"
 fi

@@ -1,28 +1,29 @@
 #!/usr/bin/env bash
 # Builds the site (scripts/build-site.sh, which installs what is missing) and runs the
-# program's tests against it (app/tests/web_program_test.py) in three engines, one after
-# another, each engine's counts recorded apart: headless Chromium, headless Firefox ESR
-# (over WebDriver BiDi) and WebKitGTK's MiniBrowser (on a private X display). Each test
-# serves the site on 127.0.0.1 itself, the copy with the page's hooks for tests, and one
-# test checks that the site that ships has none. Before them: the drivers of the
-# browser tests are checked to leave nothing running when the browser fails, and the GO
-# tests of every backend run over the web backend's test driver in a page of the same
-# browser. The chart on the page is compared with the one chart_reference_image draws on
-# this machine (scripts/lib/chart-reference.sh: BINOMIAL_CHART_REFERENCE names it, or it
-# comes from the Linux build). A picture of the page after GO goes to
-# BINOMIAL_SCREENSHOT where that is set.
+# program's tests against it (app/tests/web_program_test.py) in three engines, each
+# engine's counts recorded apart: headless Chromium, headless Firefox ESR (over WebDriver
+# BiDi) and WebKitGTK's MiniBrowser (on a private X display). Each test serves the site on
+# 127.0.0.1 itself, the copy with the page's hooks for tests, and one test checks that the
+# site that ships has none. First, the drivers of the browser tests are checked to leave
+# nothing running when the browser fails. Then, beside the three engines' tests, the GO
+# tests of every backend run over the web backend's test driver in a page of headless
+# Chromium, built in the same tree as the site. The chart on the page is compared with the
+# one chart_reference_image draws on this machine (scripts/lib/chart-reference.sh:
+# BINOMIAL_CHART_REFERENCE names it, or it comes from the Linux build). A picture of the
+# page after GO in Chromium goes to BINOMIAL_SCREENSHOT where that is set.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/lib/test-results.sh
 source "$root/scripts/lib/test-results.sh"
 
 site=$("$root/scripts/build-site.sh" --test-hooks | tail -n1)
-shipped_site=$root/build-site/site
+dir=$root/build-site
+shipped_site=$dir/site
 BINOMIAL_CHART_REFERENCE=$("$root/scripts/lib/chart-reference.sh") || exit 1
 
 status=0
-output=$(mktemp)
-trap 'rm -f "$output"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 # counts_of FILE: "passed failed skipped" from a Python test's last summary line.
 counts_of() {
   local counts
@@ -30,33 +31,56 @@ counts_of() {
   echo "${counts:-0 1 0}"
 }
 
-/usr/bin/python3 "$root/platform/web/testing/driver_cleanup_test.py" 2>&1 | tee "$output" || status=1
+/usr/bin/python3 "$root/platform/web/testing/driver_cleanup_test.py" 2>&1 | tee "$work/cleanup" || status=1
 # shellcheck disable=SC2046 # three numbers
-record_result "The browser tests' drivers, nothing left running" $(counts_of "$output")
+record_result "The browser tests' drivers, nothing left running" $(counts_of "$work/cleanup")
 
-# The backend-neutral GO and Find k tests over the web backend's test driver, in a page of the same
-# browser: a build of the web backend with its tests, of which only those are built.
-tests_dir=$root/build-site-tests
-cmake -S "$root" -B "$tests_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/emscripten.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DBINOMIAL_BACKEND=web \
-  -DBINOMIAL_TESTS=ON -DBINOMIAL_BENCH=OFF ${CI:+-DBINOMIAL_WERROR=ON} >/dev/null
-cmake --build "$tests_dir" --target app_go_handler_web_tests app_find_k_web_tests --parallel "${BUILD_JOBS:-2}"
-run_ctest "The web backend's GO tests in headless Chromium" "$tests_dir" -R '^web[.]' || status=1
+# The backend-neutral GO and Find k tests over the web backend's test driver: of the
+# tests of the site's tree (configured with them by build-site.sh --test-hooks), only those
+# are built.
+cmake --build "$dir" --target app_go_handler_web_tests app_find_k_web_tests --parallel "${BUILD_JOBS:-2}"
+
+# The groups below run at the same time: most of a browser test's time is the browser's
+# waiting (for a page, a hold, a dialog), and no two of them share a display, a port or a
+# profile (headless, or on an X server of its own). Each group's output and counts are
+# kept apart and said whole, in this order, once all have ended.
+ids=()
+pids=()
+in_background() {
+  local id=$1
+  shift
+  ids+=("$id")
+  BINOMIAL_TEST_RESULTS=$work/$id.counts "$@" >"$work/$id.log" 2>&1 </dev/null &
+  pids+=($!)
+}
+
+in_background web-backend run_ctest "The web backend's GO tests in headless Chromium" "$dir" -R '^web[.]'
 
 # Debian's Python: Selenium comes from python3-selenium. An engine missing on the machine
 # fails its tests (scripts/install-deps.sh --site installs all three).
 export BINOMIAL_SITE=$site BINOMIAL_SHIPPED_SITE=$shipped_site BINOMIAL_CHART_REFERENCE
-tests=(/usr/bin/python3 "$root/app/tests/web_program_test.py")
-for engine in chromium firefox webkit; do
-  case $engine in
-    chromium) name="headless Chromium" run=("${tests[@]}") ;;
-    firefox) name="headless Firefox ESR" run=("${tests[@]}") ;;
-    webkit) name="WebKitGTK (MiniBrowser)" run=("$root/scripts/lib/with-x11.sh" "${tests[@]}") ;;
-  esac
-  started=$SECONDS
-  BINOMIAL_BROWSER=$engine "${run[@]}" 2>&1 | tee "$output" || status=1
+# site_tests_in ENGINE NAME [WRAPPER...]: the site's tests in one engine.
+# shellcheck disable=SC2317 # run through in_background
+site_tests_in() {
+  local engine=$1 name=$2 started=$SECONDS code=0 screenshot=""
+  shift 2
+  # One picture, Chromium's: the engines run at once.
+  [[ $engine != chromium ]] || screenshot=${BINOMIAL_SCREENSHOT:-}
+  BINOMIAL_BROWSER=$engine BINOMIAL_SCREENSHOT=$screenshot "$@" /usr/bin/python3 "$root/app/tests/web_program_test.py" 2>&1 |
+    tee "$work/$engine.output" || code=1
   echo "The site in $name: $((SECONDS - started)) s"
   # shellcheck disable=SC2046 # three numbers
-  record_result "The site in $name" $(counts_of "$output")
+  record_result "The site in $name" $(counts_of "$work/$engine.output")
+  return "$code"
+}
+in_background chromium site_tests_in chromium "headless Chromium"
+in_background firefox site_tests_in firefox "headless Firefox ESR"
+in_background webkit site_tests_in webkit "WebKitGTK (MiniBrowser)" "$root/scripts/lib/with-x11.sh"
+
+for i in "${!ids[@]}"; do
+  wait "${pids[$i]}" || status=1
+  cat "$work/${ids[$i]}.log"
+  touch "$work/${ids[$i]}.counts"
+  [[ -z ${BINOMIAL_TEST_RESULTS:-} ]] || cat "$work/${ids[$i]}.counts" >>"$BINOMIAL_TEST_RESULTS"
 done
 exit "$status"
