@@ -65,6 +65,9 @@ def reference_rows(width: int, height: int, n: str, p: str):
 
 
 def differing_pixels(a: bytes, b: bytes) -> int:
+    # Equal pictures, the common case, are told at once; the count is only for a failure's message.
+    if a == b:
+        return 0
     return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i : i + 3] != b[i : i + 3]) + abs(len(a) - len(b)) // 3
 
 
