@@ -1,7 +1,9 @@
 // The questions asked of a drawn chart at the largest N, 16,378 at p = 0.5, timed in the
 // browser's engine for the site's benchmark (bench/site_bench.py): the summary's values and
 // text, the normal curve drawn over a 1920 x 1080 chart, a selected range's values and tip,
-// and a cut-off ("Find k…": every tail, the search and the tip). The code is the program's,
+// and a cut-off ("Find k…": every tail, the search and the tip); and GO's own work on a
+// bitmap in memory beside the floor any GO must pay for, as bench/go_bench.cpp has them
+// on the desktops. The code is the program's,
 // built with the program's settings, into a module of its own that only the site with the
 // page's hooks carries (packaging/web/CMakeLists.txt); the site that ships has none of it.
 // Each export returns the median of `repeats` samples of a call's time, in milliseconds of
@@ -22,12 +24,15 @@
 #include "binomial/summary.h"
 #include "canvas/canvas.h"
 #include "canvas/testing/memory_raster.h"
+#include "chart/bar_chart.h"
+#include "chart/bar_chart_view.h"
 #include "chart/chart_geometry.h"
 #include "chart/chart_view.h"
 #include "chart/cut_off_text.h"
 #include "chart/normal_curve.h"
 #include "chart/range_tip.h"
 #include "chart/summary_text.h"
+#include "rtl/exponential.h"
 #include "rtl/text_to_number.h"
 
 namespace {
@@ -90,6 +95,47 @@ EMSCRIPTEN_KEEPALIVE double NormalCurveMs(int repeats) {
   return MedianMs(repeats, [&] {
     chart::DrawNormalCurve(canvas, chart);
     return std::size_t{1};
+  });
+}
+
+// GO's work, as the window runs it through its chart view: the bitmap cleared, the table
+// and the bar chart. On a bitmap in memory: the labels are drawn in the tests' raster font
+// there, where the page draws them through the browser's canvas.
+EMSCRIPTEN_KEEPALIVE double GoWorkMs(int repeats) {
+  canvas::testing::MemoryRaster raster(kWidth, kHeight, canvas::clWhite);
+  canvas::TCanvas canvas(raster);
+  chart::BarChartView view;
+  return MedianMs(repeats, [&] {
+    view.Clear(canvas, kWidth, kHeight);
+    const binomial::ProbabilityTable table = binomial::BinomialTable(kN, kP);
+    view.Draw(canvas, kWidth, kHeight, kN, kP, table);
+    return table.size();
+  });
+}
+
+// What no GO can do without: one fill of the bitmap, the table's 2 (N + 1) exponentials
+// (p^k and q^(N - k) as exp(k ln p) and exp((N - k) ln q)) and the pixels of the bars, each
+// bar's box (outline and inside) filled once as one rectangle.
+EMSCRIPTEN_KEEPALIVE double GoFloorMs(int repeats) {
+  canvas::testing::MemoryRaster raster(kWidth, kHeight, canvas::clWhite);
+  const std::vector<rtl::extended>& table = Table();
+  const rtl::extended m = *std::max_element(table.begin(), table.end());
+  const chart::ChartGeometry geometry(kWidth, kHeight, kN);
+  std::vector<chart::BarRect> boxes;
+  for (std::int32_t k = 0; k <= kN; ++k) {
+    const chart::BarRect bar = geometry.Bar(k, geometry.BarHeight(table[static_cast<std::size_t>(k)], m));
+    // The 2-pixel outline lies on columns left - 1 .. right - 1 and rows top - 1 .. bottom - 1.
+    if (bar.left != bar.right && bar.top != bar.bottom) boxes.push_back({bar.left - 1, bar.top - 1, bar.right, bar.bottom});
+  }
+  const rtl::extended log_p = rtl::Ln(kP);
+  const rtl::extended log_q = rtl::Ln(1 - kP);
+  return MedianMs(repeats, [&] {
+    raster.FillRect(0, 0, kWidth, kHeight, canvas::clWhite);
+    rtl::extended powers = 0;
+    for (std::int32_t k = 0; k <= kN; ++k)
+      powers += rtl::Exp(static_cast<rtl::extended>(k) * log_p) + rtl::Exp(static_cast<rtl::extended>(kN - k) * log_q);
+    for (const chart::BarRect& box : boxes) raster.FillRect(box.left, box.top, box.right, box.bottom, chart::kBarColor);
+    return static_cast<std::size_t>(powers > 0);
   });
 }
 

@@ -17,8 +17,9 @@ and a column an engine, with the machine's load average as each engine began and
   summary's window open, with the curve on, and with neither again, to set beside the first.
 - The same questions' code alone, in the engine's WebAssembly (bench/page_questions_bench.cpp,
   a module only the site with the hooks carries): the summary's values and text, the curve
-  drawn over a 1920 x 1080 chart, a range's values and tip, and a two-sided cut-off at
-  q = 0.05 ("Find k…"'s search and tip).
+  drawn over a 1920 x 1080 chart, a range's values and tip, a two-sided cut-off at
+  q = 0.05 ("Find k…"'s search and tip); and GO's work on a bitmap in memory beside its
+  floor (one fill, the table's exponentials, the bars' pixels), and their ratio.
 - The site's bytes, and as a host sends them compressed.
 
 The page is timed on the site with the page's hooks (scripts/build-site.sh --test-hooks);
@@ -158,7 +159,7 @@ QUESTIONS = """return new Promise((resolve, reject) => {
   script.onerror = () => reject(new Error('page_questions_bench.js did not load'));
   script.onload = () => PageQuestionsBench().then((m) => {
     const r = arguments[0];
-    resolve([m._SummaryMs(r), m._NormalCurveMs(r), m._RangeMs(r), m._CutOffMs(r)]);
+    resolve([m._SummaryMs(r), m._NormalCurveMs(r), m._RangeMs(r), m._CutOffMs(r), m._GoWorkMs(r), m._GoFloorMs(r)]);
   }, reject);
   document.head.appendChild(script);
 });"""
@@ -258,7 +259,9 @@ def main() -> int:
 
     size = results[engines[0]]["size"]
     code = ("summary's values and text", "normal curve over a 1920 × 1080 chart", "range 8000…8300: values and tip",
-            "two-sided cut-off at q = 0.05: tails, search and tip")
+            "two-sided cut-off at q = 0.05: tails, search and tip",
+            "GO's work at N = 16,378 on a 1920 × 1080 bitmap in memory (cleared, table, chart)",
+            "GO's floor: one fill, the 2 (N + 1) exponentials, the bars' pixels")
     rows = [
         ("load average (1 min) as the engine began / ended", lambda f: " / ".join(f["load"])),
         ("the form shown (from a local server, compressed)", lambda f: ms(f["shown"])),
@@ -273,7 +276,9 @@ def main() -> int:
         ("GO at N = 16,378 with the summary's window open", lambda f: ms(f["go_summary"])),
         ("GO at N = 16,378 with the normal curve on", lambda f: ms(f["go_curve"])),
         ("GO at N = 16,378 with neither again (the first GO row, later)", lambda f: ms(f["go_after"])),
-    ] + [(f"the code alone: {what}", lambda f, i=i: ms(f["code"][i])) for i, what in enumerate(code)]
+    ] + [(f"the code alone: {what}", lambda f, i=i: ms(f["code"][i])) for i, what in enumerate(code)] + [
+        ("the code alone: GO's work over its floor", lambda f: f"{f['code'][4] / f['code'][5]:.2f} ×"),
+    ]
     print(f"| figure (medians of {repeats}; a frame is 16.7 ms) | " + " | ".join(NAMES[e] for e in engines) + " |")
     print("|---|" + "---|" * len(engines))
     for title, cell in rows:

@@ -116,12 +116,12 @@ windows_release() {
 host_lane() {
   stage 1 "build and test" linux_tests
   stage 2 "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
-  stage 6 "the site in Chromium, Firefox and WebKit" site_tests
+  stage 5 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
 }
 cross_lane() {
   stage 3 "Windows builds under Wine" windows_tests
   stage 4 "Windows release under Wine" windows_release
-  stage 5 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
+  stage 6 "the site in Chromium, Firefox and WebKit" site_tests
   stage 8 "fuzz" "$root/scripts/fuzz.sh" 20
 }
 host_lane &
