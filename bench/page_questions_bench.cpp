@@ -78,6 +78,20 @@ double MedianMs(int repeats, Work work) {
   return times[times.size() / 2];
 }
 
+// The table's 2 (N + 1) exponentials, p^k and q^(N - k) as exp(k ln p) and exp((N - k) ln q),
+// stored as a table keeps its entries. A function of its own, called once a sample, as
+// the table's code is: an engine compiles a function for speed once it has been called
+// hot, and a loop inside the one long call of MedianMs would stay at its first tier.
+__attribute__((noinline)) void TableExponentials(rtl::extended log_p, rtl::extended log_q,
+                                                 std::vector<rtl::extended>& powers_of_p,
+                                                 std::vector<rtl::extended>& powers_of_q) {
+  for (std::int32_t k = 0; k <= kN; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    powers_of_p[i] = rtl::Exp(static_cast<rtl::extended>(k) * log_p);
+    powers_of_q[i] = rtl::Exp(static_cast<rtl::extended>(kN - k) * log_q);
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -129,13 +143,13 @@ EMSCRIPTEN_KEEPALIVE double GoFloorMs(int repeats) {
   }
   const rtl::extended log_p = rtl::Ln(kP);
   const rtl::extended log_q = rtl::Ln(1 - kP);
+  std::vector<rtl::extended> powers_of_p(table.size());
+  std::vector<rtl::extended> powers_of_q(table.size());
   return MedianMs(repeats, [&] {
     raster.FillRect(0, 0, kWidth, kHeight, canvas::clWhite);
-    rtl::extended powers = 0;
-    for (std::int32_t k = 0; k <= kN; ++k)
-      powers += rtl::Exp(static_cast<rtl::extended>(k) * log_p) + rtl::Exp(static_cast<rtl::extended>(kN - k) * log_q);
+    TableExponentials(log_p, log_q, powers_of_p, powers_of_q);
     for (const chart::BarRect& box : boxes) raster.FillRect(box.left, box.top, box.right, box.bottom, chart::kBarColor);
-    return static_cast<std::size_t>(powers > 0);
+    return powers_of_p.size() + powers_of_q.size();
   });
 }
 
