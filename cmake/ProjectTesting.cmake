@@ -27,9 +27,10 @@ function(test_code_options target)
     endif()
   endif()
   # A WebAssembly test program is linked at -O1: its code is compiled as the build says, and
-  # only binaryen's whole-module passes after the link are left out, which took three
-  # quarters of a test program's link (chart_tests: 16 s at -O2, 4.5 s at -O1) and made the
-  # tests little faster (the longest, rtl_shortest_decimal_tests, 30 s against 38 s).
+  # only binaryen's whole-module passes after the link are left out. They took three
+  # quarters of a test program's link (chart_tests: 16 s at -O2, 4.5 s at -O1), and the tests
+  # ran only a little faster for them (the longest, rtl_shortest_decimal_tests, 30 s at -O2
+  # against 38 s at -O1).
   if(EMSCRIPTEN)
     target_link_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
   endif()

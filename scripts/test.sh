@@ -111,17 +111,19 @@ windows_release() {
 # the stages shared between them by the time they take, so that both end about together.
 # No two stages share a build folder, an X display or a Wine prefix (each test
 # that needs one makes its own); the Windows release is made from the Windows builds, after
-# them in the same lane. The tables of every home are compared once both lanes have built
+# them in the same lane. The site's browsers go after the sanitized stage, beside the lighter
+# end of the other lane: beside the sanitized tests they took half as long again (the stage
+# 14 min against 11). The tables of every home are compared once both lanes have built
 # theirs.
 host_lane() {
   stage 1 "build and test" linux_tests
   stage 2 "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
-  stage 5 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
+  stage 6 "the site in Chromium, Firefox and WebKit" site_tests
 }
 cross_lane() {
   stage 3 "Windows builds under Wine" windows_tests
   stage 4 "Windows release under Wine" windows_release
-  stage 6 "the site in Chromium, Firefox and WebKit" site_tests
+  stage 5 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
   stage 8 "fuzz" "$root/scripts/fuzz.sh" 20
 }
 host_lane &
