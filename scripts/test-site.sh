@@ -58,10 +58,10 @@ site_tests_in() {
   return "$code"
 }
 
-# Two groups at the same time, each about 4 minutes on a quiet 2-core machine, one after
-# another 8: most of a browser test's time is the browser's waiting (for a page, a hold, a
-# dialog), so that two keep both cores about busy, where three made each far slower
-# beside the other lane's work. No two tests share a display, a port or a profile
+# Two groups at the same time. On a quiet 2-core machine each takes about 4 minutes alone,
+# 9 one after the other, and both together 7: much of a browser test's time is waiting (for
+# a page, a hold, a dialog). All three engines at once made each far slower beside the
+# other lane's work. No two tests share a display, a port or a profile
 # (headless, or on an X server of its own). Each group's output and counts are kept apart
 # and said whole, in this order, once both have ended.
 # shellcheck disable=SC2317 # run through in_background
