@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bar_boxes.h"
 #include "bench/call_by_call.h"
 #include "bench/table_exponentials.h"
 #include "binomial/binomial.h"
@@ -63,14 +64,7 @@ void BM_GoFloor(benchmark::State& state) {
   const std::unique_ptr<platform::Raster> raster = platform::peer::NewRaster(kWidth, kHeight);
   const binomial::ProbabilityTable table = binomial::BinomialTable(N, kP);
   const rtl::extended m = binomial::TableMaximum(table);
-  const chart::ChartGeometry geometry(kWidth, kHeight, N);
-  std::vector<chart::BarRect> boxes;
-  for (std::int32_t k = 0; k <= N; ++k) {
-    const chart::BarRect bar = geometry.Bar(k, geometry.BarHeight(table[static_cast<std::size_t>(k)], m));
-    // The 2-pixel outline lies on columns left - 1 .. right - 1 and rows top - 1 .. bottom - 1.
-    if (bar.left != bar.right && bar.top != bar.bottom)
-      boxes.push_back({bar.left - 1, bar.top - 1, bar.right, bar.bottom});
-  }
+  const std::vector<chart::BarRect> boxes = bench::BarBoxes(chart::ChartGeometry(kWidth, kHeight, N), table, m);
   const rtl::extended log_p = rtl::Ln(kP);
   const rtl::extended log_q = rtl::Ln(1 - kP);
   for (auto _ : state) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bar_boxes.h"
 #include "bench/drawn_chart.h"
 #include "binomial/binomial.h"
 #include "binomial/cut_offs.h"
@@ -134,13 +135,7 @@ EMSCRIPTEN_KEEPALIVE double GoFloorMs(int repeats) {
   canvas::testing::MemoryRaster raster(kWidth, kHeight, canvas::clWhite);
   const std::vector<rtl::extended>& table = Table();
   const rtl::extended m = *std::max_element(table.begin(), table.end());
-  const chart::ChartGeometry geometry(kWidth, kHeight, kN);
-  std::vector<chart::BarRect> boxes;
-  for (std::int32_t k = 0; k <= kN; ++k) {
-    const chart::BarRect bar = geometry.Bar(k, geometry.BarHeight(table[static_cast<std::size_t>(k)], m));
-    // The 2-pixel outline lies on columns left - 1 .. right - 1 and rows top - 1 .. bottom - 1.
-    if (bar.left != bar.right && bar.top != bar.bottom) boxes.push_back({bar.left - 1, bar.top - 1, bar.right, bar.bottom});
-  }
+  const std::vector<chart::BarRect> boxes = bench::BarBoxes(chart::ChartGeometry(kWidth, kHeight, kN), table, m);
   const rtl::extended log_p = rtl::Ln(kP);
   const rtl::extended log_q = rtl::Ln(1 - kP);
   std::vector<rtl::extended> powers_of_p(table.size());
