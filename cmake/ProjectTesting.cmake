@@ -1,6 +1,7 @@
 # add_project_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [ENV VAR=value ...] [NO_MAIN]
 #                  [PREFIX text] [LOCK resource])
-# One test executable, each TEST registered with CTest, its name led by PREFIX where the
+# One test executable, each TEST registered with CTest (each test suite, where the program
+# runs under an emulator: Wine, Node.js), its name led by PREFIX where the
 # same tests run in several executables (over several backends). LOCK names a resource its
 # tests share with others on one machine (the Wine desktop: its clipboard, its focus, its
 # pointer), so that CTest never runs two tests that hold it at once. It is linked with
@@ -64,6 +65,7 @@ if(BINOMIAL_TESTS)
     find_package(GTest REQUIRED)
   endif()
   include(GoogleTest)
+  include(${CMAKE_CURRENT_LIST_DIR}/GoogleTestSuites.cmake)
 
   # GoogleTest's and GoogleMock's headers, the bulk of a test file to the compiler, parsed
   # once for all the tests of a build: precompiled in one target (made with the first test,
@@ -140,10 +142,11 @@ function(add_project_test name)
       # One self-contained console exe: Wine finds no mingw runtime DLLs beside it.
       target_link_options(${name} PRIVATE -static)
     endif()
-    # The exe can only be listed under the emulator (Wine, or Node.js), and the build has no
-    # Wine prefix: the tests are discovered when CTest runs them.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${ARG_PREFIX}"
-                         PROPERTIES ${test_properties})
+    # Under the emulator (Wine, or Node.js) a start of the program costs more than most of its
+    # tests: one start a test suite, not a test (cmake/GoogleTestSuites.cmake). The programs
+    # can only be listed under the emulator, and the build has no Wine prefix: the suites are
+    # listed when CTest runs them.
+    gtest_add_suites(${name} PREFIX "${ARG_PREFIX}" PROPERTIES ${test_properties})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${test_properties})
   endif()

@@ -10,15 +10,38 @@ record_result() {
 }
 
 # junit_counts FILE: "PASSED FAILED SKIPPED" of a JUnit report that CTest wrote
-# (--output-junit); tests it did not run count as skipped.
+# (--output-junit), test by test. A CTest test that ran a GoogleTest program over several
+# tests (a suite under Wine or Node.js, a program in a browser) counts the tests as
+# GoogleTest's summary at the end of its output has them: so many ran, so many passed, so
+# many skipped, the rest failed; where CTest saw it fail and the summary did not (a
+# sanitizer's report at exit, a verdict missing), one of them counts as failed. Any other
+# test counts once, as CTest saw it; tests it did not run count as skipped.
 junit_counts() {
-  local head tests failures skipped disabled
-  head=$(sed -n '/<testsuite/,/>/p' "$1" | tr '\n\t' '  ')
-  tests=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$head")
-  failures=$(sed -n 's/.* failures="\([0-9]*\)".*/\1/p' <<<"$head")
-  skipped=$(sed -n 's/.* skipped="\([0-9]*\)".*/\1/p' <<<"$head")
-  disabled=$(sed -n 's/.* disabled="\([0-9]*\)".*/\1/p' <<<"$head")
-  echo "$((tests - failures - skipped - disabled)) $failures $((skipped + disabled))"
+  awk '
+    function finish() {
+      if (!open) return
+      open = 0
+      if (summaries == 1 && ran >= 0 && passed >= 0) {
+        failed = ran - passed - skipped
+        if (status == "fail" && failed <= 0) { failed = 1; if (passed > 0) passed--; else if (skipped > 0) skipped-- }
+        all_passed += passed; all_failed += failed; all_skipped += skipped
+      } else if (status == "run") all_passed++
+      else if (status == "fail") all_failed++
+      else all_skipped++
+    }
+    { sub(/\r$/, ""); gsub(/&#13;|&#x[dD];/, ""); sub(/^[ \t]*<system-out>/, "") }
+    /<testcase / {
+      finish(); open = 1; summaries = 0; ran = -1; passed = -1; skipped = 0; status = ""
+      if (match($0, / status="[a-z]*"/)) status = substr($0, RSTART + 9, RLENGTH - 10)
+      next
+    }
+    !open { next }
+    /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran\./ { summaries++; ran = $2 + 0 }
+    /^\[  PASSED  \] [0-9]+ tests?\./ { passed = $4 + 0 }
+    /^\[  SKIPPED \] [0-9]+ tests?, listed below:/ { skipped = $4 + 0 }
+    /<\/testcase>/ { finish() }
+    END { finish(); printf "%d %d %d\n", all_passed, all_failed, all_skipped }
+  ' "$1"
 }
 
 # run_ctest NAME BUILD_DIR [CTEST_OPTIONS...]: runs the build's tests with CTest, says
@@ -28,7 +51,10 @@ run_ctest() {
   shift 2
   local report code=0 counts
   report=$(mktemp)
-  ctest --test-dir "$dir" --output-on-failure --output-junit "$report" "$@" || code=$?
+  # The report keeps each test's output, its end (GoogleTest's summary) included: CTest keeps
+  # 1 KiB of a passed test's output unless told otherwise, and cuts it from the middle.
+  ctest --test-dir "$dir" --output-on-failure --output-junit "$report" \
+    --test-output-size-passed 1048576 --test-output-truncation middle "$@" || code=$?
   if [[ -s $report ]]; then
     counts=$(junit_counts "$report")
   else
