@@ -12,8 +12,6 @@
 # one chart_reference_image draws on this machine (scripts/lib/chart-reference.sh:
 # BINOMIAL_CHART_REFERENCE names it, or it comes from the Linux build). A picture of the
 # page after GO in Chromium goes to BINOMIAL_SCREENSHOT where that is set.
-# Usage: test-site.sh [--build-only]   (--build-only: builds the site and the web backend's
-# test programs, and runs nothing; the test command builds them beside other stages)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/lib/test-results.sh
@@ -22,11 +20,6 @@ source "$root/scripts/lib/test-results.sh"
 site=$("$root/scripts/build-site.sh" --test-hooks | tail -n1)
 dir=$root/build-site
 shipped_site=$dir/site
-# The backend-neutral GO and Find k tests over the web backend's test driver: of the
-# tests of the site's tree (configured with them by build-site.sh --test-hooks), only those
-# are built.
-cmake --build "$dir" --target app_go_handler_web_tests app_find_k_web_tests --parallel "${BUILD_JOBS:-2}"
-[[ ${1:-} != --build-only ]] || exit 0
 BINOMIAL_CHART_REFERENCE=$("$root/scripts/lib/chart-reference.sh") || exit 1
 
 status=0
@@ -42,6 +35,11 @@ counts_of() {
 /usr/bin/python3 "$root/platform/web/testing/driver_cleanup_test.py" 2>&1 | tee "$work/cleanup" || status=1
 # shellcheck disable=SC2046 # three numbers
 record_result "The browser tests' drivers, nothing left running" $(counts_of "$work/cleanup")
+
+# The backend-neutral GO and Find k tests over the web backend's test driver: of the
+# tests of the site's tree (configured with them by build-site.sh --test-hooks), only those
+# are built.
+cmake --build "$dir" --target app_go_handler_web_tests app_find_k_web_tests --parallel "${BUILD_JOBS:-2}"
 
 # Debian's Python: Selenium comes from python3-selenium. An engine missing on the machine
 # fails its tests (scripts/install-deps.sh --site installs all three).

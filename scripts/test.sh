@@ -93,20 +93,7 @@ windows_tests() {
   "$root/scripts/test-windows.sh"
 }
 
-# The site and its test programs, built in the other lane than its tests (below); the
-# status goes to $results/site-built, which the tests wait for.
-site_build() {
-  local code=0
-  "$root/scripts/test-site.sh" --build-only || code=$?
-  echo "$code" >"$results/site-built"
-  return "$code"
-}
-
 site_tests() {
-  [[ $(cat "$results/site-built") == 0 ]] || {
-    echo "test: the site was not built (see the stage that builds it): its tests cannot run" >&2
-    return 1
-  }
   [[ -n $BINOMIAL_CHART_REFERENCE ]] || {
     echo "test: no chart_reference_image in build/: the page's chart cannot be compared" >&2
     return 1
@@ -126,23 +113,18 @@ windows_release() {
 # that needs one makes its own); the Windows release is made from the Windows builds, after
 # them in the same lane. The site's browsers go after the sanitized stage, beside the lighter
 # end of the other lane: beside the sanitized tests they took half as long again (the stage
-# 14 min against 11). Its build (2 to 3 minutes) goes in the other lane, before Node.js: the
-# two lanes then reach the browsers' tests about together, which wait for it. The tables of
-# every home are compared once both lanes have built theirs.
+# 14 min against 11). The tables of every home are compared once both lanes have built
+# theirs.
 host_lane() {
   stage 1 "build and test" linux_tests
   stage 2 "build and test with AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_tests
-  until [[ -s $results/site-built ]]; do sleep 1; done
-  stage 7 "the site in Chromium, Firefox and WebKit" site_tests
+  stage 6 "the site in Chromium, Firefox and WebKit" site_tests
 }
 cross_lane() {
-  # However the lane ends, the site's tests do not wait for ever.
-  trap '[[ -s $results/site-built ]] || echo 1 >"$results/site-built"' EXIT
   stage 3 "Windows builds under Wine" windows_tests
   stage 4 "Windows release under Wine" windows_release
-  stage 5 "the site built, with its test programs" site_build
-  stage 6 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
-  stage 9 "fuzz" "$root/scripts/fuzz.sh" 20
+  stage 5 "WebAssembly under Node.js" "$root/scripts/test-node.sh"
+  stage 8 "fuzz" "$root/scripts/fuzz.sh" 20
 }
 host_lane &
 host_pid=$!
@@ -150,7 +132,7 @@ cross_lane &
 cross_pid=$!
 wait "$host_pid" || true
 wait "$cross_pid" || true
-stage 8 "the same tables on every home" "$root/scripts/table-digests.sh"
+stage 7 "the same tables on every home" "$root/scripts/table-digests.sh"
 
 echo "== all stages (in $(elapsed $((SECONDS - started)))):"
 for names in "$results"/*.name; do
