@@ -54,15 +54,17 @@ const std::vector<rtl::extended>& Table() {
 // What the timed work made, kept where the optimiser must leave it.
 volatile std::size_t sink = 0;
 
-// First the work runs for a quarter of a second untimed: an engine compiles a function first
-// for a quick start, and again for speed once it has run hot, as the program's are after a
-// few GOs. Then each sample times as many calls as fill 10 ms at least, so that a clock
+// First the work runs for a second untimed: an engine compiles a function first for a quick
+// start, and again for speed once it has run hot, as the program's are after a few GOs.
+// WebKit compiles for speed in the background, and a quarter of a second was not always
+// enough: GO's floor, timed then before its loop had been compiled again, came out slower
+// than GO (16 against 12 ms), and at 9 ms once it had. Then each sample times as many calls as fill 10 ms at least, so that a clock
 // coarsened to whole milliseconds (Firefox's) still tells the time of one call.
 template <class Work>
 double MedianMs(int repeats, Work work) {
   Table();  // made before the clock starts, as the program has it after GO
   const double warming = emscripten_get_now();
-  while (emscripten_get_now() - warming < 250) sink = sink + work();
+  while (emscripten_get_now() - warming < 1000) sink = sink + work();
   int calls = 0;
   const double calibrating = emscripten_get_now();
   do {
