@@ -58,8 +58,9 @@ volatile std::size_t sink = 0;
 // start, and again for speed once it has run hot, as the program's are after a few GOs.
 // WebKit compiles for speed in the background, and a quarter of a second was not always
 // enough: GO's floor, timed then before its loop had been compiled again, came out slower
-// than GO (16 against 12 ms), and at 9 ms once it had. Then each sample times as many calls as fill 10 ms at least, so that a clock
-// coarsened to whole milliseconds (Firefox's) still tells the time of one call.
+// than GO (16 against 12 ms), and at 9 ms once it had. Then each sample times as many calls
+// as fill 10 ms at least, so that a clock coarsened to whole milliseconds (Firefox's) still
+// tells the time of one call.
 template <class Work>
 double MedianMs(int repeats, Work work) {
   Table();  // made before the clock starts, as the program has it after GO

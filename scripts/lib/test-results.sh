@@ -29,7 +29,9 @@ junit_counts() {
       else if (status == "fail") all_failed++
       else all_skipped++
     }
-    { sub(/\r$/, ""); gsub(/&#13;|&#x[dD];/, ""); sub(/^[ \t]*<system-out>/, "") }
+    # The first line of output follows the element; the patterns below are not anchored at
+    # the end, so that the "\r" Wine writes at the end of a line changes nothing.
+    { sub(/^[ \t]*<system-out>/, "") }
     /<testcase / {
       finish(); open = 1; summaries = 0; ran = -1; passed = -1; skipped = 0; status = ""
       if (match($0, / status="[a-z]*"/)) status = substr($0, RSTART + 9, RLENGTH - 10)
